@@ -1,0 +1,58 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "snmp/ber/ReadCursor.h"
+#include "snmp/values/OidValue.h"
+
+namespace {
+
+const char* const kTexts[] = {
+    "1.3.6.1.2.1.1.1.0",                      // sysDescr.0
+    "1.3.6.1.4.1.2021.10.1.3.1.4294967295",   // longer, with multi-octet arcs
+};
+
+void OidFromText(benchmark::State& state) {
+    const char* text = kTexts[state.range(0)];
+    for (auto _ : state) {
+        snmp::OidValue oid(text);
+        benchmark::DoNotOptimize(&oid);
+    }
+    state.SetLabel(text);
+}
+BENCHMARK(OidFromText)->DenseRange(0, 1);
+
+// toText keeps its text once made, so each round starts from a new value,
+// decoded from the identifier's encoding (a copy of its content octets).
+void OidToText(benchmark::State& state) {
+    const char* text = kTexts[state.range(0)];
+    const snmp::OidValue source(text);
+    std::uint8_t encoding[64];
+    std::uint8_t* end = encoding;
+    source.encode(end);
+    const auto length = static_cast<std::size_t>(end - encoding - 1);
+    for (auto _ : state) {
+        snmp::ReadCursor cursor(encoding + 1, length);
+        const snmp::OidValue oid(cursor);
+        benchmark::DoNotOptimize(oid.toText());
+    }
+    state.SetLabel(text);
+}
+BENCHMARK(OidToText)->DenseRange(0, 1);
+
+// The decode alone, to separate it from the text in OidToText.
+void OidDecode(benchmark::State& state) {
+    const snmp::OidValue source(kTexts[state.range(0)]);
+    std::uint8_t encoding[64];
+    std::uint8_t* end = encoding;
+    source.encode(end);
+    const auto length = static_cast<std::size_t>(end - encoding - 1);
+    for (auto _ : state) {
+        snmp::ReadCursor cursor(encoding + 1, length);
+        const snmp::OidValue oid(cursor);
+        benchmark::DoNotOptimize(&oid);
+    }
+}
+BENCHMARK(OidDecode)->DenseRange(0, 1);
+
+}  // namespace
