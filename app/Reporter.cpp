@@ -31,9 +31,9 @@ void Reporter::reportDescription(const char* description) {
 }
 
 void Reporter::reportFailure() {
-    std::fputs(form_ == OutputForm::Verbose ? "\n\nERROR: Community string or SNMP error\n"
-                                            : "Error with community string\n",
-               out_);
+    std::fputs(
+        form_ == OutputForm::Verbose ? "\n\nERROR: Community string or SNMP error\n" : "Error with community string\n",
+        out_);
 }
 
 }  // namespace quarlin

@@ -3,6 +3,4 @@
 #include "app/QueryDriver.h"
 #include "app/Tool.h"
 
-int main(int argc, char* argv[]) {
-    return quarlin::runTool(argc, argv, stdout, quarlin::queryDescription);
-}
+int main(int argc, char* argv[]) { return quarlin::runTool(argc, argv, stdout, quarlin::queryDescription); }

@@ -8,8 +8,8 @@
 namespace {
 
 const char* const kTexts[] = {
-    "1.3.6.1.2.1.1.1.0",                      // sysDescr.0
-    "1.3.6.1.4.1.2021.10.1.3.1.4294967295",   // longer, with multi-octet arcs
+    "1.3.6.1.2.1.1.1.0",                     // sysDescr.0
+    "1.3.6.1.4.1.2021.10.1.3.1.4294967295",  // longer, with multi-octet arcs
 };
 
 void OidFromText(benchmark::State& state) {

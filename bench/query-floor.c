@@ -10,10 +10,10 @@
 #include <unistd.h>
 
 int main(void) {
-    static const unsigned char request[40] = {
-        0x30, 0x26, 0x02, 0x01, 0x00, 0x04, 0x06, 'p',  'u',  'b',  'l',  'i',  'c',  0xA0,
-        0x19, 0x02, 0x01, 0x7B, 0x02, 0x01, 0x00, 0x02, 0x01, 0x00, 0x30, 0x0E, 0x30, 0x0C,
-        0x06, 0x08, 0x2B, 0x06, 0x01, 0x02, 0x01, 0x01, 0x01, 0x00, 0x05, 0x00};
+    static const unsigned char request[40] = {0x30, 0x26, 0x02, 0x01, 0x00, 0x04, 0x06, 'p',  'u',  'b',
+                                              'l',  'i',  'c',  0xA0, 0x19, 0x02, 0x01, 0x7B, 0x02, 0x01,
+                                              0x00, 0x02, 0x01, 0x00, 0x30, 0x0E, 0x30, 0x0C, 0x06, 0x08,
+                                              0x2B, 0x06, 0x01, 0x02, 0x01, 0x01, 0x01, 0x00, 0x05, 0x00};
     unsigned char reply[4096];
     struct sockaddr_in agent = {0};
     agent.sin_family = AF_INET;
@@ -21,9 +21,8 @@ int main(void) {
     agent.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
 
     const int handle = socket(AF_INET, SOCK_DGRAM, 0);
-    if (handle < 0 ||
-        sendto(handle, request, sizeof request, 0, (const struct sockaddr*)&agent, sizeof agent) !=
-            (ssize_t)sizeof request) {
+    if (handle < 0 || sendto(handle, request, sizeof request, 0, (const struct sockaddr*)&agent, sizeof agent) !=
+                          (ssize_t)sizeof request) {
         return 1;
     }
     struct pollfd entry = {handle, POLLIN, 0};

@@ -15,9 +15,7 @@
 namespace {
 
 // Reads a whole text, so the sanitizer sees every octet up to its terminator.
-std::size_t textLength(const char* text) {
-    return text == nullptr ? 0 : std::strlen(text);
-}
+std::size_t textLength(const char* text) { return text == nullptr ? 0 : std::strlen(text); }
 
 // Texts that must always be there: a binding query gives "NULL" at worst.
 std::size_t requiredTextLength(const char* text) {

@@ -18,34 +18,24 @@ int startSockets() noexcept {
     return WSAStartup(0x0101, &data);
 }
 
-void stopSockets() noexcept {
-    WSACleanup();
-}
+void stopSockets() noexcept { WSACleanup(); }
 
-SocketHandle openDatagramSocket() noexcept {
-    return socket(AF_INET, SOCK_DGRAM, 0);
-}
+SocketHandle openDatagramSocket() noexcept { return socket(AF_INET, SOCK_DGRAM, 0); }
 
 int bindSocket(SocketHandle handle, const sockaddr_in& address) noexcept {
     return bind(handle, reinterpret_cast<const sockaddr*>(&address), static_cast<int>(sizeof address));
 }
 
-void closeSocket(SocketHandle handle) noexcept {
-    closesocket(handle);
-}
+void closeSocket(SocketHandle handle) noexcept { closesocket(handle); }
 
-int lastSocketError() noexcept {
-    return WSAGetLastError();
-}
+int lastSocketError() noexcept { return WSAGetLastError(); }
 
-int lastLookupError() noexcept {
-    return WSAGetLastError();
-}
+int lastLookupError() noexcept { return WSAGetLastError(); }
 
 std::int32_t sendTo(SocketHandle handle, const std::uint8_t* octets, std::int32_t length,
                     const sockaddr_in& address) noexcept {
-    return sendto(handle, reinterpret_cast<const char*>(octets), length, 0,
-                  reinterpret_cast<const sockaddr*>(&address), static_cast<int>(sizeof address));
+    return sendto(handle, reinterpret_cast<const char*>(octets), length, 0, reinterpret_cast<const sockaddr*>(&address),
+                  static_cast<int>(sizeof address));
 }
 
 int waitReadable(SocketHandle handle, std::int32_t timeoutSeconds) noexcept {
@@ -71,31 +61,21 @@ std::int32_t receiveFrom(SocketHandle handle, std::uint8_t* octets, std::int32_t
 
 #else
 
-int startSockets() noexcept {
-    return 0;
-}
+int startSockets() noexcept { return 0; }
 
 void stopSockets() noexcept {}
 
-SocketHandle openDatagramSocket() noexcept {
-    return socket(AF_INET, SOCK_DGRAM, 0);
-}
+SocketHandle openDatagramSocket() noexcept { return socket(AF_INET, SOCK_DGRAM, 0); }
 
 int bindSocket(SocketHandle handle, const sockaddr_in& address) noexcept {
     return bind(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address);
 }
 
-void closeSocket(SocketHandle handle) noexcept {
-    close(handle);
-}
+void closeSocket(SocketHandle handle) noexcept { close(handle); }
 
-int lastSocketError() noexcept {
-    return errno;
-}
+int lastSocketError() noexcept { return errno; }
 
-int lastLookupError() noexcept {
-    return h_errno;
-}
+int lastLookupError() noexcept { return h_errno; }
 
 std::int32_t sendTo(SocketHandle handle, const std::uint8_t* octets, std::int32_t length,
                     const sockaddr_in& address) noexcept {
@@ -139,8 +119,7 @@ std::int32_t receiveFrom(SocketHandle handle, std::uint8_t* octets, std::int32_t
     }
     // Linux cuts a datagram that does not fit and says nothing; MSG_TRUNC
     // makes recvfrom give the real length, so a cut one fails as on Windows.
-    const ssize_t length =
-        recvfrom(handle, octets, static_cast<std::size_t>(capacity), MSG_TRUNC, nullptr, nullptr);
+    const ssize_t length = recvfrom(handle, octets, static_cast<std::size_t>(capacity), MSG_TRUNC, nullptr, nullptr);
     if (length > capacity) {
         errno = EMSGSIZE;
         return -1;

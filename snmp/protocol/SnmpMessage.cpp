@@ -85,8 +85,7 @@ std::uint32_t SnmpMessage::pduContentSize() const noexcept {
 }
 
 std::uint32_t SnmpMessage::contentSizeAround(std::uint32_t pduContent) const noexcept {
-    return (version_ ? version_->encodedSize() : 0) + communitySize() +
-           (pdu_ ? tlvSize(pduContent) : 0);
+    return (version_ ? version_->encodedSize() : 0) + communitySize() + (pdu_ ? tlvSize(pduContent) : 0);
 }
 
 std::uint32_t SnmpMessage::contentSize() const noexcept { return contentSizeAround(pduContentSize()); }

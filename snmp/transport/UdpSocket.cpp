@@ -12,8 +12,7 @@ namespace {
 constexpr std::int32_t kDefaultBufferSize = 4096;
 }  // namespace
 
-UdpSocket::UdpSocket(std::int32_t port, std::int32_t timeoutSeconds)
-    : port_(port), timeoutSeconds_(timeoutSeconds) {
+UdpSocket::UdpSocket(std::int32_t port, std::int32_t timeoutSeconds) : port_(port), timeoutSeconds_(timeoutSeconds) {
     setBufferSize(kDefaultBufferSize);
     socketHandle_ = platform::openDatagramSocket();
     if (socketHandle_ == platform::kInvalidSocket) {

@@ -31,9 +31,7 @@ IpAddressValue::IpAddressValue(ReadCursor& cursor) : SnmpValue(cursor, kIpAddres
     copyContent(cursor, content_);
 }
 
-void IpAddressValue::encode(std::uint8_t*& cursor) const {
-    encodeOctets(cursor, content_.data());
-}
+void IpAddressValue::encode(std::uint8_t*& cursor) const { encodeOctets(cursor, content_.data()); }
 
 const char* IpAddressValue::toText() const {
     if (hasCachedText()) {

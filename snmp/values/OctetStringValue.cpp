@@ -37,9 +37,7 @@ OctetStringValue::OctetStringValue(ReadCursor& cursor) : SnmpValue(cursor, kOcte
     copyContent(cursor, content_);
 }
 
-void OctetStringValue::encode(std::uint8_t*& cursor) const {
-    encodeOctets(cursor, content_.data());
-}
+void OctetStringValue::encode(std::uint8_t*& cursor) const { encodeOctets(cursor, content_.data()); }
 
 const char* OctetStringValue::toText() const {
     if (textIsContent_) {

@@ -48,13 +48,9 @@ OidValue::OidValue(const char* text) : SnmpValue(kOidTag, "OID") {
     setContentLength(length);
 }
 
-OidValue::OidValue(ReadCursor& cursor) : SnmpValue(cursor, kOidTag, "OID") {
-    copyContent(cursor, content_);
-}
+OidValue::OidValue(ReadCursor& cursor) : SnmpValue(cursor, kOidTag, "OID") { copyContent(cursor, content_); }
 
-void OidValue::encode(std::uint8_t*& cursor) const {
-    encodeOctets(cursor, content_.data());
-}
+void OidValue::encode(std::uint8_t*& cursor) const { encodeOctets(cursor, content_.data()); }
 
 const char* OidValue::toText() const {
     if (hasCachedText()) {

@@ -11,9 +11,7 @@ OpaqueValue::OpaqueValue(ReadCursor& cursor) : SnmpValue(cursor, kOpaqueTag, "Op
     copyContent(cursor, content_);
 }
 
-void OpaqueValue::encode(std::uint8_t*& cursor) const {
-    encodeOctets(cursor, content_.data());
-}
+void OpaqueValue::encode(std::uint8_t*& cursor) const { encodeOctets(cursor, content_.data()); }
 
 const char* OpaqueValue::toText() const {
     if (hasCachedText()) {

@@ -25,8 +25,7 @@ TEST(Reporter, PrintsTheOutcomeInEachForm) {
     };
     const Case cases[] = {
         {"verbose success", OutputForm::Verbose, true, "Router 42", "\nDescription:\tRouter 42\n"},
-        {"verbose failure", OutputForm::Verbose, false, nullptr,
-         "\n\nERROR: Community string or SNMP error\n"},
+        {"verbose failure", OutputForm::Verbose, false, nullptr, "\n\nERROR: Community string or SNMP error\n"},
         {"one-line success", OutputForm::OneLine, true, "Router 42", "192.0.2.7,Router 42\n"},
         {"one-line failure", OutputForm::OneLine, false, nullptr, "Error with community string\n"},
         {"one-line CR LF", OutputForm::OneLine, true, "A\r\nB", "192.0.2.7,A, B\n"},

@@ -53,7 +53,9 @@ RunResult run(const std::vector<std::string>& arguments) {
 std::string usageFor(const std::string& upperCaseName) {
     return "Quarlin v1.0\n\n"
            "  A program to use SNMP to fetch the system description of a device.\n"
-           "\n  Usage:\t" + upperCaseName + " ipAddress community [-l]\n\n"
+           "\n  Usage:\t" +
+           upperCaseName +
+           " ipAddress community [-l]\n\n"
            "  Arguments:\tipAddress = IP address of router (or DNS name)\n"
            "\t\tcommunity = SNMP read/write community name on router\n"
            "\t\t[-l] = Output resulting string on one line (logfile format)\n";
@@ -72,9 +74,13 @@ TEST_F(RunTool, PrintsTheExactBytesOfEachFormAndOutcome) {
         const char* expected;
     };
     const Case cases[] = {
-        {"verbose success", {"quarlin", "192.0.2.7", "public"}, "Router 42",
+        {"verbose success",
+         {"quarlin", "192.0.2.7", "public"},
+         "Router 42",
          "Quarlin v1.0\n\nAgent:\t192.0.2.7\nDescription:\tRouter 42\n"},
-        {"verbose failure", {"quarlin", "192.0.2.7", "public"}, nullptr,
+        {"verbose failure",
+         {"quarlin", "192.0.2.7", "public"},
+         nullptr,
          "Quarlin v1.0\n\nAgent:\t192.0.2.7\n\nERROR: Community string or SNMP error\n"},
         {"one-line success", {"quarlin", "192.0.2.7", "public", "-l"}, "Router 42", "192.0.2.7,Router 42\n"},
         {"one-line failure", {"quarlin", "192.0.2.7", "public", "-l"}, nullptr, "Error with community string\n"},

@@ -27,9 +27,16 @@ TEST(WriteLength, WritesShortFormUpTo126AndLongFormFrom127) {
         const char* octets;
     };
     const Case cases[] = {
-        {0, "00"},          {126, "7E"},          {127, "81 7F"},       {128, "81 80"},
-        {255, "81 FF"},     {256, "82 01 00"},    {65535, "82 FF FF"},  {65536, "83 01 00 00"},
-        {1u << 24, "84 01 00 00 00"}, {0xFFFFFFFFu, "84 FF FF FF FF"},
+        {0, "00"},
+        {126, "7E"},
+        {127, "81 7F"},
+        {128, "81 80"},
+        {255, "81 FF"},
+        {256, "82 01 00"},
+        {65535, "82 FF FF"},
+        {65536, "83 01 00 00"},
+        {1u << 24, "84 01 00 00 00"},
+        {0xFFFFFFFFu, "84 FF FF FF FF"},
     };
     for (const Case& c : cases) {
         const std::vector<std::uint8_t> octets = written(c.n);
@@ -43,8 +50,8 @@ TEST(LengthFieldSize, FollowsTheSizeRule) {
         std::uint32_t n;
         std::uint32_t size;
     };
-    const Case cases[] = {{0, 1},     {126, 1},     {127, 2},       {255, 2},
-                          {256, 3},   {65535, 3},   {65536, 4},     {(1u << 24) - 1, 4},
+    const Case cases[] = {{0, 1},        {126, 1},        {127, 2},   {255, 2},
+                          {256, 3},      {65535, 3},      {65536, 4}, {(1u << 24) - 1, 4},
                           {1u << 24, 5}, {0xFFFFFFFFu, 5}};
     for (const Case& c : cases) {
         EXPECT_EQ(snmp::lengthFieldSize(c.n), c.size) << "length " << c.n;
@@ -98,13 +105,13 @@ TEST(ReadLength, AcceptsShortAndLongFormsIncludingNonMinimalOnes) {
 
 TEST(ReadLength, FailsOnMalformedOrTruncatedLengths) {
     const char* const cases[] = {
-        "",               // nothing at all
-        "80",             // indefinite form
-        "80 00 00",       // indefinite form followed by data
-        "81",             // long form with its octet missing
-        "82 01",          // long form cut short
-        "84 00 00 00",    // four length octets announced, three present
-        "FF 01 02",       // 127 length octets announced
+        "",             // nothing at all
+        "80",           // indefinite form
+        "80 00 00",     // indefinite form followed by data
+        "81",           // long form with its octet missing
+        "82 01",        // long form cut short
+        "84 00 00 00",  // four length octets announced, three present
+        "FF 01 02",     // 127 length octets announced
     };
     for (const char* c : cases) {
         const std::vector<std::uint8_t> octets = hex(c);
@@ -124,9 +131,8 @@ TEST(ReadTagNumber, YieldsTheIdentifierOctetAndConsumesOne) {
     };
     // Octets with bit 7 set yield the whole octet, so they never match an
     // expected universal or application tag.
-    const Case cases[] = {{0x02, 2},    {0x30, 48},   {0x40, 64},   {0x43, 67},
-                          {0x46, 70},   {0x7F, 127},  {0x82, 0x82}, {0xA2, 0xA2},
-                          {0xC4, 0xC4}, {0xFF, 0xFF}};
+    const Case cases[] = {{0x02, 2},   {0x30, 48},   {0x40, 64},   {0x43, 67},   {0x46, 70},
+                          {0x7F, 127}, {0x82, 0x82}, {0xA2, 0xA2}, {0xC4, 0xC4}, {0xFF, 0xFF}};
     for (const Case& c : cases) {
         const std::uint8_t octets[] = {c.octet, 0x01};
         ReadCursor cursor(octets, sizeof octets);

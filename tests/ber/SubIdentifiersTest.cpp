@@ -84,7 +84,7 @@ TEST(FirstArcs, PackIntoOneOctetModulo256AndUnpackByRangeOf40) {
         std::uint16_t x;
         std::uint16_t y;
     };
-    const ReadCase reads[] = {{0x00, 0, 0},  {0x27, 0, 39}, {0x28, 1, 0},   {0x2B, 1, 3},
+    const ReadCase reads[] = {{0x00, 0, 0},  {0x27, 0, 39}, {0x28, 1, 0},  {0x2B, 1, 3},
                               {0x4F, 1, 39}, {0x50, 2, 0},  {0x88, 2, 56}, {0xFF, 2, 175}};
     for (const ReadCase& c : reads) {
         ReadCursor cursor(&c.octet, 1);

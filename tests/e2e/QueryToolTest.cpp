@@ -24,11 +24,11 @@ using testing_support::kOneLineFailure;
 using testing_support::Octets;
 using testing_support::octetsOf;
 using testing_support::tlv;
+using testing_support::toHex;
 using testing_support::toolCommand;
-using testing_support::toolText;
 using testing_support::ToolOutcome;
 using testing_support::ToolRun;
-using testing_support::toHex;
+using testing_support::toolText;
 using testing_support::UdpPeer;
 using testing_support::verboseFailure;
 using testing_support::verboseSuccess;
@@ -43,8 +43,8 @@ Octets sysDescrBinding(const std::string& description) {
 // A GetResponse with one-octet request-id and error-status and the given
 // bindings, in the layout agents send.
 Octets response(std::uint8_t requestId, std::uint8_t errorStatus, const Octets& bindings) {
-    const Octets pdu = tlv(0xA2, concat({tlv(0x02, {requestId}), tlv(0x02, {errorStatus}), tlv(0x02, {0x00}),
-                                         tlv(0x30, bindings)}));
+    const Octets pdu =
+        tlv(0xA2, concat({tlv(0x02, {requestId}), tlv(0x02, {errorStatus}), tlv(0x02, {0x00}), tlv(0x30, bindings)}));
     return tlv(0x30, concat({tlv(0x02, {0x00}), tlv(0x04, octetsOf("public")), pdu}));
 }
 
@@ -100,21 +100,29 @@ TEST_F(QueryTool, PrintsWhatTheReplyWarrants) {
     tooLong.resize(5000, 0x30);
     const Case cases[] = {
         {"verbose success", {"127.0.0.1", "public"}, {{reply}}, verboseSuccess("127.0.0.1", description)},
-        {"one-line success", {"127.0.0.1", "public", "-l"}, {{reply}},
-         "127.0.0.1,Test agent, rack 4, software 1.2\n"},
-        {"request-id 124", {"127.0.0.1", "public"}, {{descriptionReply(description, 124)}},
+        {"one-line success", {"127.0.0.1", "public", "-l"}, {{reply}}, "127.0.0.1,Test agent, rack 4, software 1.2\n"},
+        {"request-id 124",
+         {"127.0.0.1", "public"},
+         {{descriptionReply(description, 124)}},
          verboseFailure("127.0.0.1")},
-        {"error-status 2", {"127.0.0.1", "public", "-l"}, {{descriptionReply(description, 123, 2)}},
-         kOneLineFailure},
+        {"error-status 2", {"127.0.0.1", "public", "-l"}, {{descriptionReply(description, 123, 2)}}, kOneLineFailure},
         {"success without bindings", {"127.0.0.1", "public", "-l"}, {{response(123, 0, {})}}, "127.0.0.1,NULL\n"},
-        {"reply from another port", {"127.0.0.1", "public", "-l"}, {{reply, true}},
+        {"reply from another port",
+         {"127.0.0.1", "public", "-l"},
+         {{reply, true}},
          "127.0.0.1,Test agent, rack 4, software 1.2\n"},
-        {"two replies, the first is used", {"127.0.0.1", "public", "-l"},
-         {{descriptionReply("first")}, {descriptionReply("second")}}, "127.0.0.1,first\n"},
-        {"reply of 4096 octets", {"127.0.0.1", "public"}, {{descriptionReply(full)}},
+        {"two replies, the first is used",
+         {"127.0.0.1", "public", "-l"},
+         {{descriptionReply("first")}, {descriptionReply("second")}},
+         "127.0.0.1,first\n"},
+        {"reply of 4096 octets",
+         {"127.0.0.1", "public"},
+         {{descriptionReply(full)}},
          verboseSuccess("127.0.0.1", full)},
         {"reply of 5000 octets", {"127.0.0.1", "public"}, {{tooLong}}, verboseFailure("127.0.0.1")},
-        {"reply cut short", {"127.0.0.1", "public", "-l"}, {{Octets(reply.begin(), reply.begin() + 30)}},
+        {"reply cut short",
+         {"127.0.0.1", "public", "-l"},
+         {{Octets(reply.begin(), reply.begin() + 30)}},
          kOneLineFailure},
         {"not SNMP at all", {"127.0.0.1", "public", "-l"}, {{Octets(64, 0xFF)}}, kOneLineFailure},
     };
@@ -132,7 +140,8 @@ TEST_F(QueryTool, SendsTheExactRequest) {
     for (const std::string& community : communities) {
         const auto c = static_cast<std::uint8_t>(community.size());
         const Octets expected =
-            concat({{0x30, static_cast<std::uint8_t>(32 + c), 0x02, 0x01, 0x00, 0x04, c}, octetsOf(community),
+            concat({{0x30, static_cast<std::uint8_t>(32 + c), 0x02, 0x01, 0x00, 0x04, c},
+                    octetsOf(community),
                     hex("A0 19 02 01 7B 02 01 00 02 01 00 30 0E 30 0C 06 08 2B 06 01 02 01 01 01 00 05 00")});
         const ToolOutcome outcome = runAnswering({"127.0.0.1", community, "-l"}, {{descriptionReply("ok")}});
         ASSERT_TRUE(request_) << "community of " << community.size();
@@ -142,7 +151,8 @@ TEST_F(QueryTool, SendsTheExactRequest) {
 }
 
 TEST_F(QueryTool, ResolvesAHostName) {
-    const ToolOutcome outcome = runAnswering({testing_support::kAgentHostName, "public"}, {{descriptionReply("named")}});
+    const ToolOutcome outcome =
+        runAnswering({testing_support::kAgentHostName, "public"}, {{descriptionReply("named")}});
     EXPECT_EQ(outcome.output, toolText(verboseSuccess(testing_support::kAgentHostName, "named")));
     EXPECT_EQ(outcome.exitStatus, 0);
 }

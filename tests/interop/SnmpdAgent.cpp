@@ -35,9 +35,7 @@ Octets probeRequest(const std::string& community) {
 
 }  // namespace
 
-bool SnmpdAgent::installed() {
-    return access(kProgram, X_OK) == 0;
-}
+bool SnmpdAgent::installed() { return access(kProgram, X_OK) == 0; }
 
 SnmpdAgent::SnmpdAgent(const std::string& configuration, const std::string& community) {
     char directory[] = "/tmp/quarlin-snmpd-XXXXXX";

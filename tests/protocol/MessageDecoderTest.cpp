@@ -56,9 +56,8 @@ std::string describe(const SnmpMessage* message) {
     } catch (int) {
         out << "no version";
     }
-    out << " " << message->getCommunity() << " pdu " << int{message->getPduType()} << " id "
-        << message->getRequestId() << " status " << message->getErrorStatus() << " index "
-        << message->getErrorIndex();
+    out << " " << message->getCommunity() << " pdu " << int{message->getPduType()} << " id " << message->getRequestId()
+        << " status " << message->getErrorStatus() << " index " << message->getErrorIndex();
     for (std::int32_t i = 1; i <= message->getVarBindCount(); ++i) {
         out << " | " << message->getVarBindName(i) << " " << message->getVarBindType(i) << " "
             << message->getVarBindValue(i);
@@ -107,10 +106,9 @@ TEST(MessageDecoder, ReadsADatagramByTheFixedLayout) {
          message(concat({hex(kVersionAndCommunity), hex("A2 82 00 1E"), hex(kResponseFields),
                          hex(std::string("30 81 12 ") + kSysDescrBinding)})),
          kSysDescrSeen},
-        {"PDU type A5: no PDU, and its fields are read as the list",
-         withOctet(kResponse, 13, 0xA5), "v0 public pdu 255 id 0 status 0 index 0"},
-        {"a NULL value becomes an empty Opaque",
-         response("30 0E 30 0C 06 08 2B 06 01 02 01 01 01 00 05 00"),
+        {"PDU type A5: no PDU, and its fields are read as the list", withOctet(kResponse, 13, 0xA5),
+         "v0 public pdu 255 id 0 status 0 index 0"},
+        {"a NULL value becomes an empty Opaque", response("30 0E 30 0C 06 08 2B 06 01 02 01 01 01 00 05 00"),
          "v0 public pdu 162 id 123 status 0 index 0 | 1.3.6.1.2.1.1.1.0 Opaque "},
         {"empty list", response("30 00"), "v0 public pdu 162 id 123 status 0 index 0"},
         {"three bindings in wire order; tag 70 is a Counter64, tag 69 an Opaque",
@@ -150,10 +148,8 @@ TEST(MessageDecoder, GivesNoMessageForADatagramThatWouldBeReadPastItsEnd) {
         {"outer length cut short", hex("30 82 00")},
         {"indefinite outer length", hex("30 80 02 01 00 04 00 A2 0B 02 01 7B 02 01 00 02 01 00 30 00")},
         {"the last value octet missing", Octets(kResponse.begin(), kResponse.end() - 1)},
-        {"a value longer than what remains",
-         response("30 12 30 10 06 08 2B 06 01 02 01 01 01 00 04 7F 74 65 73 74")},
-        {"a value longer than 65535 octets",
-         response("30 13 30 11 06 08 2B 06 01 02 01 01 01 00 04 83 01 00 00 74")},
+        {"a value longer than what remains", response("30 12 30 10 06 08 2B 06 01 02 01 01 01 00 04 7F 74 65 73 74")},
+        {"a value longer than 65535 octets", response("30 13 30 11 06 08 2B 06 01 02 01 01 01 00 04 83 01 00 00 74")},
         {"an indefinite value length", response("30 12 30 10 06 08 2B 06 01 02 01 01 01 00 04 80 74 65 73 74")},
         {"an indefinite binding length", response("30 12 30 80 06 08 2B 06 01 02 01 01 01 00 04 04 74 65 73 74")},
         {"a list longer than what remains", response(std::string("30 7F ") + kSysDescrBinding)},
@@ -169,10 +165,9 @@ TEST(MessageDecoder, GivesNoMessageForADatagramThatWouldBeReadPastItsEnd) {
 }
 
 TEST(MessageDecoder, ReadsTheFieldsOfATrapAndOfAnInform) {
-    const std::unique_ptr<SnmpMessage> trap =
-        decode(message(concat({hex(kVersionAndCommunity),
-                               tlv(0xA4, hex("06 05 2B 06 01 04 01 40 04 0A 00 00 01 02 01 06 02 01 01 43 01 64 "
-                                             "30 0D 30 0B 06 06 2B 06 01 04 01 01 02 01 05"))})));
+    const std::unique_ptr<SnmpMessage> trap = decode(message(concat(
+        {hex(kVersionAndCommunity), tlv(0xA4, hex("06 05 2B 06 01 04 01 40 04 0A 00 00 01 02 01 06 02 01 01 43 01 64 "
+                                                  "30 0D 30 0B 06 06 2B 06 01 04 01 01 02 01 05"))})));
     ASSERT_NE(trap, nullptr);
     EXPECT_EQ(trap->getPduType(), 164);
     EXPECT_STREQ(trap->getEnterprise(), "1.3.6.1.4.1");

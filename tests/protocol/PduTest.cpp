@@ -34,9 +34,8 @@ TEST(Pdu, ANewPduOfEachTypeHoldsItsFamilysStartingFields) {
         const char* agentAddress;
     };
     const Case cases[] = {
-        {160, true, "(null)"}, {161, true, "(null)"}, {162, true, "(null)"},
-        {163, true, "(null)"}, {166, true, "255.255.255.255"}, {167, true, "255.255.255.255"},
-        {164, false, "(null)"},
+        {160, true, "(null)"},          {161, true, "(null)"},          {162, true, "(null)"},  {163, true, "(null)"},
+        {166, true, "255.255.255.255"}, {167, true, "255.255.255.255"}, {164, false, "(null)"},
     };
     for (const Case& c : cases) {
         const auto before = static_cast<std::int32_t>(std::time(nullptr));
@@ -118,8 +117,8 @@ TEST(Pdu, DecodesItsFieldsAndKeepsAnyWhoseTagDoesNotMatch) {
     };
     const Case cases[] = {
         {"three integers", "02 01 07 02 01 03 02 01 01", 7, 3, 1, 9, "02 01 07 02 01 03 02 01 01"},
-        {"tags 4, 1 and 7: nothing but the tag octets is read", "04 01 07 02 01 05 02 01 00", kTimeOfConstruction,
-         0, 0, 3, nullptr},
+        {"tags 4, 1 and 7: nothing but the tag octets is read", "04 01 07 02 01 05 02 01 00", kTimeOfConstruction, 0, 0,
+         3, nullptr},
         {"a longer encoding than needed is kept as it came", "02 02 00 7B 02 01 00 02 03 00 00 02", 123, 0, 2, 12,
          "02 02 00 7B 02 01 00 02 03 00 00 02"},
         {"the bindings that follow are not read", "02 01 01 02 01 00 02 01 00 30 00", 1, 0, 0, 9, nullptr},

@@ -74,7 +74,9 @@ TEST(VarBindList, EncodesItsBindingsInOneSequenceWithTheSizeRule) {
     const Case cases[] = {
         {"empty", {}, "30 00", 2},
         {"the tool's binding", {toolBinding}, "30 0E 30 0C 06 08 2B 06 01 02 01 01 01 00 05 00", 16},
-        {"bindings of 126 octets", {[] { return bindingOfSize(100); }, [] { return bindingOfSize(26); }}, "30 7E 30",
+        {"bindings of 126 octets",
+         {[] { return bindingOfSize(100); }, [] { return bindingOfSize(26); }},
+         "30 7E 30",
          128},
         {"bindings of 127 octets: long form", {[] { return bindingOfSize(127); }}, "30 81 7F 30 7D", 130},
     };

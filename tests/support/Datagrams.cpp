@@ -51,8 +51,8 @@ Octets octetsOf(std::string_view text) { return Octets(text.begin(), text.end())
 Octets sysDescrResponse(std::string_view community, std::int32_t requestId, std::string_view description) {
     const Octets sysDescr0{0x2B, 0x06, 0x01, 0x02, 0x01, 0x01, 0x01, 0x00};
     const Octets binding = tlv(0x30, concat({tlv(0x06, sysDescr0), tlv(0x04, octetsOf(description))}));
-    const Octets pdu = tlv(0xA2, concat({tlv(0x02, integerContent(requestId)), tlv(0x02, {0x00}), tlv(0x02, {0x00}),
-                                         tlv(0x30, binding)}));
+    const Octets pdu = tlv(
+        0xA2, concat({tlv(0x02, integerContent(requestId)), tlv(0x02, {0x00}), tlv(0x02, {0x00}), tlv(0x30, binding)}));
     return tlv(0x30, concat({tlv(0x02, {0x00}), tlv(0x04, octetsOf(community)), pdu}));
 }
 

@@ -15,9 +15,7 @@
 namespace testing_support {
 namespace {
 
-std::string failure(const std::string& what) {
-    return what + ": " + std::strerror(errno);
-}
+std::string failure(const std::string& what) { return what + ": " + std::strerror(errno); }
 
 std::string bringLoopbackUp() {
     const int handle = socket(AF_INET, SOCK_DGRAM, 0);

@@ -14,9 +14,7 @@
 namespace testing_support {
 namespace {
 
-[[noreturn]] void fail(const std::string& what) {
-    throw std::runtime_error(what + ": " + std::strerror(errno));
-}
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + std::strerror(errno)); }
 
 sockaddr_in loopback(std::uint16_t port) {
     sockaddr_in address{};
@@ -41,9 +39,7 @@ UdpPeer::UdpPeer(std::uint16_t port) {
     port_ = ntohs(address.sin_port);
 }
 
-UdpPeer::~UdpPeer() {
-    close(handle_);
-}
+UdpPeer::~UdpPeer() { close(handle_); }
 
 std::optional<Datagram> UdpPeer::receive(int milliseconds) {
     pollfd entry{handle_, POLLIN, 0};
@@ -64,8 +60,8 @@ std::optional<Datagram> UdpPeer::receive(int milliseconds) {
 
 void UdpPeer::sendTo(std::uint16_t port, const std::vector<std::uint8_t>& octets) {
     const sockaddr_in address = loopback(port);
-    const ssize_t sent = sendto(handle_, octets.data(), octets.size(), 0,
-                                reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    const ssize_t sent =
+        sendto(handle_, octets.data(), octets.size(), 0, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     if (sent != static_cast<ssize_t>(octets.size())) fail("sendto");
 }
 

@@ -45,14 +45,11 @@ TEST(OctetValues, EncodeAndShowAsTheirClassSays) {
         {"string with tab and line ends", decoded<snmp::OctetStringValue>, "04 05 41 09 42 0D 0A",
          "04 05 41 09 42 0D 0A", "A\tB\r\n"},
         {"string with DEL", decoded<snmp::OctetStringValue>, "04 02 41 7F", "04 02 41 7F", "417f"},
-        {"string with high octet last", decoded<snmp::OctetStringValue>, "04 03 7E 20 80", "04 03 7E 20 80",
-         "7e2080"},
+        {"string with high octet last", decoded<snmp::OctetStringValue>, "04 03 7E 20 80", "04 03 7E 20 80", "7e2080"},
         {"address", fromText<snmp::IpAddressValue>, "192.168.1.10", "40 04 C0 A8 01 0A", "192.168.1.10"},
         {"address with doubled dot", fromText<snmp::IpAddressValue>, "10..0.0.1", "40 04 0A 00 00 01", "10.0.0.1"},
-        {"address piece above 255", fromText<snmp::IpAddressValue>, "10.0.0.300", "40 04 0A 00 00 2C",
-         "10.0.0.44"},
-        {"address pieces like atoi", fromText<snmp::IpAddressValue>, " -1.+2.3x.4", "40 04 FF 02 03 04",
-         "255.2.3.4"},
+        {"address piece above 255", fromText<snmp::IpAddressValue>, "10.0.0.300", "40 04 0A 00 00 2C", "10.0.0.44"},
+        {"address pieces like atoi", fromText<snmp::IpAddressValue>, " -1.+2.3x.4", "40 04 FF 02 03 04", "255.2.3.4"},
         // Pieces after the fourth are ignored; missing pieces give 0.
         {"address with six pieces", fromText<snmp::IpAddressValue>, "1.2.3.4.5.6", "40 04 01 02 03 04", "1.2.3.4"},
         {"address with two pieces", fromText<snmp::IpAddressValue>, "10.1", "40 04 0A 01 00 00", "10.1.0.0"},
@@ -62,8 +59,7 @@ TEST(OctetValues, EncodeAndShowAsTheirClassSays) {
         {"decoded empty address", decoded<snmp::IpAddressValue>, "40 00", "40 00", ""},
         {"opaque from NULL", decoded<snmp::OpaqueValue>, "05 00", "44 00", ""},
         {"opaque from unknown tag", decoded<snmp::OpaqueValue>, "A9 02 41 42", "44 02 41 42", "AB"},
-        {"opaque with controls", decoded<snmp::OpaqueValue>, "44 05 41 09 42 0A 00", "44 05 41 09 42 0A 00",
-         "A B  "},
+        {"opaque with controls", decoded<snmp::OpaqueValue>, "44 05 41 09 42 0A 00", "44 05 41 09 42 0A 00", "A B  "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
