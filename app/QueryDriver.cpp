@@ -6,17 +6,15 @@
 #include "platform/Sockets.h"
 #include "snmp/protocol/SnmpMessage.h"
 #include "snmp/protocol/VarBind.h"
+#include "snmp/protocol/WellKnownOids.h"
 #include "snmp/transport/UdpTransport.h"
 #include "snmp/values/OidValue.h"
 
 namespace quarlin {
 namespace {
 
-constexpr std::int32_t kGetRequest = 160;
-constexpr std::int32_t kSnmpVersion1 = 0;
+// The tool's own choices; the protocol's numbers come from the library.
 constexpr std::int32_t kRequestId = 123;
-constexpr char kSysDescr[] = "1.3.6.1.2.1.1.1.0";
-constexpr std::int32_t kAgentPort = 161;
 constexpr std::int32_t kReplyTimeoutSeconds = 10;
 
 bool isSuccess(const snmp::SnmpMessage* reply) {
@@ -26,12 +24,12 @@ bool isSuccess(const snmp::SnmpMessage* reply) {
 // Builds, sends and judges; the locals go in reverse order of creation:
 // reply, transport, request.
 void exchange(const char* host, const char* community, Reporter& reporter) {
-    auto request = std::make_unique<snmp::SnmpMessage>(kGetRequest, kSnmpVersion1);
+    auto request = std::make_unique<snmp::SnmpMessage>(snmp::kGetRequest, snmp::kSnmpVersion1);
     request->setCommunity(community);
     request->setRequestId(kRequestId);
-    request->addVarBind(new snmp::VarBind(new snmp::OidValue(kSysDescr), nullptr));
+    request->addVarBind(new snmp::VarBind(new snmp::OidValue(snmp::kSysDescr0), nullptr));
 
-    auto transport = std::make_unique<snmp::UdpTransport>(kAgentPort, host);
+    auto transport = std::make_unique<snmp::UdpTransport>(snmp::kSnmpAgentPort, host);
     transport->setTimeout(kReplyTimeoutSeconds);
 
     // A failed send is not judged on its own: the wait that follows ends

@@ -5,6 +5,21 @@
 
 namespace snmp {
 
+// Why a cursor stopped reading: the rule that rejected the data.
+enum class ReadFailure : std::uint8_t {
+    None,
+    // A read would have passed the end of the data.
+    PastEnd,
+    // The indefinite length octet 0x80, which SNMP never sends.
+    IndefiniteLength,
+    // A value length above 65535, more than a value can hold.
+    ValueTooLong,
+    // A message whose outer length claims more octets than the datagram holds.
+    MessageLongerThanDatagram,
+    // A binding list whose length claims more octets than remain.
+    ListLongerThanDatagram,
+};
+
 // A non-owning view of received octets that knows where they end.
 //
 // Every read either succeeds and advances, or would pass the end: then it
@@ -13,8 +28,7 @@ namespace snmp {
 // failed() once at the end.
 class ReadCursor {
 public:
-    ReadCursor(const std::uint8_t* data, std::size_t size) noexcept
-        : start_(data), position_(data), end_(data + size) {}
+    ReadCursor(const std::uint8_t* data, std::size_t size) noexcept;
 
     // The octet at the cursor, then one step on; 0 at the end.
     std::uint8_t readOctet() noexcept;
@@ -22,11 +36,13 @@ public:
     // The next count octets, then past them; null when fewer remain.
     const std::uint8_t* take(std::size_t count) noexcept;
 
-    // Marks the data as malformed; nothing more is read.
-    void fail() noexcept { failed_ = true; }
+    // Marks the data as malformed; nothing more is read. The first reason
+    // given is the one kept.
+    void fail(ReadFailure reason) noexcept;
 
-    bool failed() const noexcept { return failed_; }
-    std::size_t remaining() const noexcept { return failed_ ? 0 : static_cast<std::size_t>(end_ - position_); }
+    bool failed() const noexcept { return failure_ != ReadFailure::None; }
+    ReadFailure failure() const noexcept { return failure_; }
+    std::size_t remaining() const noexcept { return failed() ? 0 : static_cast<std::size_t>(end_ - position_); }
     // Octets consumed since the start of the data.
     std::size_t offset() const noexcept { return static_cast<std::size_t>(position_ - start_); }
 
@@ -34,25 +50,7 @@ private:
     const std::uint8_t* start_;
     const std::uint8_t* position_;
     const std::uint8_t* end_;
-    bool failed_ = false;
+    ReadFailure failure_ = ReadFailure::None;
 };
-
-inline std::uint8_t ReadCursor::readOctet() noexcept {
-    if (failed_ || position_ == end_) {
-        failed_ = true;
-        return 0;
-    }
-    return *position_++;
-}
-
-inline const std::uint8_t* ReadCursor::take(std::size_t count) noexcept {
-    if (failed_ || count > static_cast<std::size_t>(end_ - position_)) {
-        failed_ = true;
-        return nullptr;
-    }
-    const std::uint8_t* taken = position_;
-    position_ += count;
-    return taken;
-}
 
 }  // namespace snmp

@@ -1,20 +1,20 @@
 #include "snmp/protocol/NotificationPdu.h"
 
-#include <cstdio>
 #include <cstring>
+
+#include "snmp/values/DottedText.h"
 
 namespace snmp {
 
 // Formatted here rather than by the socket library, whose text lives in one
 // buffer shared by every caller on the thread.
 const char* NotificationPdu::getAgentAddress() const {
-    if (agentAddressText_[0] == '\0') {
-        unsigned char octets[4];
+    if (agentAddressText_.empty()) {
+        std::uint8_t octets[sizeof agentAddress_];
         std::memcpy(octets, &agentAddress_, sizeof octets);
-        std::snprintf(agentAddressText_, sizeof agentAddressText_, "%u.%u.%u.%u", octets[0], octets[1], octets[2],
-                      octets[3]);
+        agentAddressText_ = dottedOctets(octets, sizeof octets);
     }
-    return agentAddressText_;
+    return agentAddressText_.c_str();
 }
 
 }  // namespace snmp

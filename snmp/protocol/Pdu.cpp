@@ -1,31 +1,14 @@
 #include "snmp/protocol/Pdu.h"
 
 #include <ctime>
+#include <initializer_list>
+#include <optional>
 #include <utility>
 
-#include "snmp/ber/BerPrimitives.h"
 #include "snmp/ber/BerTags.h"
+#include "snmp/protocol/PduField.h"
 
 namespace snmp {
-
-namespace {
-
-// Decodes one field that expects an INTEGER. Another tag leaves the field as
-// it was, with the cursor just after that tag octet; so does data that ends
-// early.
-void decodeIntegerField(ReadCursor& cursor, IntegerValue& field) {
-    std::uint32_t tag = 0;
-    readTagNumber(cursor, tag);
-    if (tag != kIntegerTag) {
-        return;
-    }
-    IntegerValue decoded(cursor);
-    if (!cursor.failed()) {
-        field = std::move(decoded);
-    }
-}
-
-}  // namespace
 
 Pdu::Pdu(PduType type) noexcept
     : requestId_(static_cast<std::int32_t>(std::time(nullptr))), errorStatus_(0), errorIndex_(0), type_(type) {}
@@ -41,9 +24,13 @@ std::uint32_t Pdu::fieldsSize() const noexcept {
 }
 
 void Pdu::decodeFields(ReadCursor& cursor) {
-    decodeIntegerField(cursor, requestId_);
-    decodeIntegerField(cursor, errorStatus_);
-    decodeIntegerField(cursor, errorIndex_);
+    for (IntegerValue* field : {&requestId_, &errorStatus_, &errorIndex_}) {
+        if (std::optional<IntegerValue> decoded = decodeField<IntegerValue>(cursor, kIntegerTag)) {
+            *field = std::move(*decoded);
+        }
+    }
 }
+
+void Pdu::makeResponse() noexcept { type_ = kGetResponse; }
 
 }  // namespace snmp

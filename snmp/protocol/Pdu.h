@@ -30,7 +30,7 @@ public:
     std::int32_t getErrorStatus() const noexcept override { return errorStatus_.getValue(); }
 
     // Turns the PDU into a GetResponse (type 162); the fields stay as they are.
-    void makeResponse() noexcept { type_ = kGetResponse; }
+    virtual void makeResponse() noexcept;
 
 protected:
     explicit Pdu(PduType type) noexcept;

@@ -1,35 +1,35 @@
 #include "snmp/protocol/SnmpMessage.h"
 
-#include <cstring>
 #include <string>
 #include <utility>
 
 #include "snmp/ber/BerPrimitives.h"
 #include "snmp/ber/BerTags.h"
 #include "snmp/protocol/PduFactory.h"
+#include "snmp/protocol/WellKnownOids.h"
+#include "snmp/values/DottedText.h"
 #include "snmp/values/OidValue.h"
 
 namespace snmp {
 
 namespace {
 
+// Every message starts with this community until it is given its own.
+// Callers have long relied on it, so it stays, though a real agent will
+// hardly accept it.
 constexpr char kDefaultCommunity[] = "mirsta";
-constexpr std::uint32_t kDefaultCommunityLength = sizeof kDefaultCommunity - 1;
 constexpr std::uint8_t kNoPduType = 255;
 constexpr char kNoBinding[] = "NULL";
 
-constexpr char kSysUpTime[] = "1.3.6.1.2.1.1.3.0";
-constexpr char kSnmpTrapOid[] = "1.3.6.1.6.3.1.1.4.1.0";
-constexpr char kSnmpTrapsPrefix[] = "1.3.6.1.6.3.1.1.5.";
 constexpr std::int32_t kLastGenericTrap = 5;
-
-std::uint32_t tlvSize(std::uint32_t content) noexcept { return 1 + lengthFieldSize(content) + content; }
 
 }  // namespace
 
-SnmpMessage::SnmpMessage() = default;
+SnmpMessage::SnmpMessage() : community_(std::make_unique<OctetStringValue>(kDefaultCommunity)) {}
 
-SnmpMessage::SnmpMessage(std::int32_t type, std::int32_t version) : version_(std::in_place, version) {
+SnmpMessage::SnmpMessage(std::int32_t type, std::int32_t version)
+    : version_(std::make_unique<IntegerValue>(version)),
+      community_(std::make_unique<OctetStringValue>(kDefaultCommunity)) {
     setPduType(type);
 }
 
@@ -42,50 +42,21 @@ void SnmpMessage::setPduType(std::int32_t type) {
     }
 }
 
-void SnmpMessage::setCommunity(const char* text) {
-    community_ = std::make_unique<OctetStringValue>(text);
-    defaultCommunity_ = false;
-}
+void SnmpMessage::setCommunity(const char* text) { community_ = std::make_unique<OctetStringValue>(text); }
 
-void SnmpMessage::setCommunityValue(OctetStringValue* community) noexcept {
-    community_.reset(community);
-    defaultCommunity_ = false;
-}
+void SnmpMessage::setCommunityValue(OctetStringValue* community) noexcept { community_.reset(community); }
 
-std::uint32_t SnmpMessage::communitySize() const noexcept {
-    if (community_) {
-        return community_->encodedSize();
-    }
-    return defaultCommunity_ ? tlvSize(kDefaultCommunityLength) : 0;
-}
+void SnmpMessage::setVersion(IntegerValue* version) noexcept { version_.reset(version); }
 
-void SnmpMessage::encodeCommunity(std::uint8_t*& out) const {
-    if (community_) {
-        community_->encode(out);
-    } else if (defaultCommunity_) {
-        *out++ = kOctetStringTag;
-        writeLength(out, kDefaultCommunityLength);
-        std::memcpy(out, kDefaultCommunity, kDefaultCommunityLength);
-        out += kDefaultCommunityLength;
-    }
-}
 void SnmpMessage::setPdu(PduBase* pdu) noexcept { pdu_.reset(pdu); }
-
-void SnmpMessage::setVersion(IntegerValue* version) {
-    const std::unique_ptr<IntegerValue> given(version);
-    if (given) {
-        version_ = *given;
-    } else {
-        version_.reset();
-    }
-}
 
 std::uint32_t SnmpMessage::pduContentSize() const noexcept {
     return pdu_ ? pdu_->fieldsSize() + bindings_.encodedSize() : 0;
 }
 
 std::uint32_t SnmpMessage::contentSizeAround(std::uint32_t pduContent) const noexcept {
-    return (version_ ? version_->encodedSize() : 0) + communitySize() + (pdu_ ? tlvSize(pduContent) : 0);
+    return (version_ ? version_->encodedSize() : 0) + (community_ ? community_->encodedSize() : 0) +
+           (pdu_ ? tlvSize(pduContent) : 0);
 }
 
 std::uint32_t SnmpMessage::contentSize() const noexcept { return contentSizeAround(pduContentSize()); }
@@ -100,7 +71,9 @@ void SnmpMessage::encode(std::uint8_t*& cursor) const {
     if (version_) {
         version_->encode(out);
     }
-    encodeCommunity(out);
+    if (community_) {
+        community_->encode(out);
+    }
     if (!pdu_) {
         return;
     }
@@ -117,12 +90,7 @@ std::int32_t SnmpMessage::getVersion() const {
     return version_->getValue();
 }
 
-const char* SnmpMessage::getCommunity() const {
-    if (community_) {
-        return community_->toText();
-    }
-    return defaultCommunity_ ? kDefaultCommunity : nullptr;
-}
+const char* SnmpMessage::getCommunity() const { return community_ ? community_->toText() : nullptr; }
 
 std::int32_t SnmpMessage::getVarBindCount() const noexcept {
     std::int32_t count = 0;
@@ -223,18 +191,21 @@ void SnmpMessage::setTrapInfo(std::int32_t timestamp, const char* enterprise, st
     }
     std::string trapIdentifier;
     if (generic >= 0 && generic <= kLastGenericTrap) {
-        trapIdentifier = kSnmpTrapsPrefix + std::to_string(generic + 1);
+        trapIdentifier = kSnmpTrapsPrefix;
+        appendSignedDecimal(trapIdentifier, generic + 1);
     } else if (enterprise != nullptr) {
-        trapIdentifier = std::string(enterprise) + ".0." + std::to_string(specific);
+        trapIdentifier = enterprise;
+        trapIdentifier += ".0.";
+        appendSignedDecimal(trapIdentifier, specific);
     } else {
         // An enterprise-specific trap cannot be named without its enterprise.
         return;
     }
     auto upTime = std::make_unique<VarBind>();
-    upTime->setName(new OidValue(kSysUpTime));
+    upTime->setName(new OidValue(kSysUpTime0));
     upTime->setValue(new TimeTicksValue(timestamp));
     auto trapOid = std::make_unique<VarBind>();
-    trapOid->setName(new OidValue(kSnmpTrapOid));
+    trapOid->setName(new OidValue(kSnmpTrapOid0));
     trapOid->setValue(new OidValue(trapIdentifier.c_str()));
 
     VarBind* former = bindings_.setHead(upTime.release());

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "snmp/protocol/PduBase.h"
 #include "snmp/protocol/SnmpMessageBase.h"
@@ -13,7 +12,11 @@
 
 namespace snmp {
 
-class MessageDecoder;
+// The version field's numbers.
+enum SnmpVersion : std::int32_t {
+    kSnmpVersion1 = 0,
+    kSnmpVersion2c = 1,
+};
 
 // One SNMP message: version, community, PDU and the PDU's bindings. Owns all
 // of them. Every PDU accessor forwards to the PDU, whatever its class.
@@ -38,8 +41,10 @@ public:
     void setCommunity(const char* text);
     // These replace (and delete) what the field held and take ownership.
     // setPdu does not change the recorded PDU type.
+    // The message keeps the very object given: a caller may still hold the
+    // pointer, and the message deletes it when it is replaced or destroyed.
     void setCommunityValue(OctetStringValue* community) noexcept;
-    void setVersion(IntegerValue* version);
+    void setVersion(IntegerValue* version) noexcept;
     void setPdu(PduBase* pdu) noexcept;
     // The held PDU or null; the message keeps ownership.
     PduBase* getPdu() const noexcept { return pdu_.get(); }
@@ -88,10 +93,6 @@ public:
     void setEnterprise(const char* text);
 
 private:
-    friend class MessageDecoder;
-    // The community's TLV: its size, and writing it; nothing without one.
-    std::uint32_t communitySize() const noexcept;
-    void encodeCommunity(std::uint8_t*& out) const;
     // The PDU's content: its fields and the binding list; 0 without a PDU.
     std::uint32_t pduContentSize() const noexcept;
     // The message's content for a PDU content of pduContent octets.
@@ -99,15 +100,10 @@ private:
     VarBind* bindingAt(std::int32_t position) const noexcept;
 
     // Declared in reverse order of destruction: bindings, community,
-    // version, PDU. The list, present for the message's whole life, and the
-    // small version are held in place rather than allocated apart.
+    // version, PDU. The list is present for the message's whole life.
     std::unique_ptr<PduBase> pdu_;
-    std::optional<IntegerValue> version_;
+    std::unique_ptr<IntegerValue> version_;
     std::unique_ptr<OctetStringValue> community_;
-    // The default community is not made as a value: while this is set (and
-    // community_ is null) the message reads and writes it from a constant,
-    // so a request whose community is set at once never makes and drops it.
-    bool defaultCommunity_ = true;
     VarBindList bindings_;
     std::int32_t pduType_ = 0;
 };

@@ -1,7 +1,10 @@
 #include "snmp/protocol/TrapPdu.h"
 
-#include "snmp/ber/BerPrimitives.h"
+#include <optional>
+#include <utility>
+
 #include "snmp/ber/BerTags.h"
+#include "snmp/protocol/PduField.h"
 
 namespace snmp {
 
@@ -29,19 +32,11 @@ const char* textIfPresent(const std::unique_ptr<Value>& field) {
     return field ? field->toText() : nullptr;
 }
 
-// Decodes one field whose tag must be expectedTag. Another tag leaves the
-// field as it was, with the cursor just after that tag octet; so does data
-// that ends early.
+// The field takes the decoded value, when there is one.
 template <typename Value>
-void decodeField(ReadCursor& cursor, std::uint32_t expectedTag, std::unique_ptr<Value>& field) {
-    std::uint32_t tag = 0;
-    readTagNumber(cursor, tag);
-    if (tag != expectedTag) {
-        return;
-    }
-    auto decoded = std::make_unique<Value>(cursor);
-    if (!cursor.failed()) {
-        field = std::move(decoded);
+void storeIfDecoded(std::optional<Value> decoded, std::unique_ptr<Value>& field) {
+    if (decoded) {
+        field = std::make_unique<Value>(std::move(*decoded));
     }
 }
 
@@ -61,11 +56,11 @@ std::uint32_t TrapPdu::fieldsSize() const noexcept {
 }
 
 void TrapPdu::decodeFields(ReadCursor& cursor) {
-    decodeField(cursor, kOidTag, enterprise_);
-    decodeField(cursor, kIpAddressTag, agentAddress_);
-    decodeField(cursor, kIntegerTag, genericTrap_);
-    decodeField(cursor, kIntegerTag, specificTrap_);
-    decodeField(cursor, kTimeTicksTag, timestamp_);
+    storeIfDecoded(decodeField<OidValue>(cursor, kOidTag), enterprise_);
+    storeIfDecoded(decodeField<IpAddressValue>(cursor, kIpAddressTag), agentAddress_);
+    storeIfDecoded(decodeField<IntegerValue>(cursor, kIntegerTag), genericTrap_);
+    storeIfDecoded(decodeField<IntegerValue>(cursor, kIntegerTag), specificTrap_);
+    storeIfDecoded(decodeField<TimeTicksValue>(cursor, kTimeTicksTag), timestamp_);
 }
 
 void TrapPdu::setGenericTrap(std::int32_t n) { genericTrap_ = std::make_unique<IntegerValue>(n); }

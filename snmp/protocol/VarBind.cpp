@@ -17,10 +17,7 @@ std::uint32_t VarBind::contentSize() const noexcept {
     return (name_ ? name_->encodedSize() : 0) + (value_ ? value_->encodedSize() : kNullSize);
 }
 
-std::uint32_t VarBind::encodedSize() const noexcept {
-    const std::uint32_t content = contentSize();
-    return 1 + lengthFieldSize(content) + content;
-}
+std::uint32_t VarBind::encodedSize() const noexcept { return tlvSize(contentSize()); }
 
 void VarBind::encode(std::uint8_t*& cursor) const {
     *cursor++ = kSequenceTag;

@@ -39,10 +39,7 @@ std::uint32_t VarBindList::contentSize() const noexcept {
     return content;
 }
 
-std::uint32_t VarBindList::encodedSize() const noexcept {
-    const std::uint32_t content = contentSize();
-    return 1 + lengthFieldSize(content) + content;
-}
+std::uint32_t VarBindList::encodedSize() const noexcept { return tlvSize(contentSize()); }
 
 void VarBindList::encode(std::uint8_t*& cursor) const {
     *cursor++ = kSequenceTag;

@@ -89,6 +89,17 @@ const std::uint8_t* UdpSocket::receiveDatagram() {
     return buffer_.get();
 }
 
+void UdpSocket::bindToAnyLocalAddress() noexcept {
+    localAddress_.sin_family = AF_INET;
+    localAddress_.sin_addr.s_addr = htonl(INADDR_ANY);
+    localAddress_.sin_port = htons(0);
+    if (platform::bindSocket(socketHandle_, localAddress_) != 0) {
+        recordLastError();
+        return;
+    }
+    ready_ = true;
+}
+
 std::int32_t UdpSocket::recordLastError() noexcept {
     lastError_ = platform::lastSocketError();
     return lastError_;

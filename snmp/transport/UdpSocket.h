@@ -59,7 +59,19 @@ protected:
     const std::uint8_t* receiveDatagram();
     // Stores the platform's latest socket error code and gives it.
     std::int32_t recordLastError() noexcept;
+    // Stores code as the latest error, for failures outside the socket calls
+    // (a name that does not resolve).
+    void recordError(std::int32_t code) noexcept { lastError_ = code; }
 
+    void setTimeoutSeconds(std::int32_t seconds) noexcept { timeoutSeconds_ = seconds; }
+    // Where sendMessage sends: the agent's address, with the port of setPort.
+    const sockaddr_in& agentAddress() const noexcept { return agentAddress_; }
+    void setAgentAddress(const in_addr& address) noexcept { agentAddress_.sin_addr = address; }
+    // Binds the socket to any local address and a free port. Success makes
+    // the socket ready; a failure records the error.
+    void bindToAnyLocalAddress() noexcept;
+
+private:
     std::int32_t port_;
     std::int32_t bufferSize_ = 0;
     std::unique_ptr<std::uint8_t[]> buffer_;

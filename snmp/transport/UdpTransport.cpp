@@ -15,14 +15,14 @@ UdpTransport::UdpTransport(std::int32_t port, const char* host) : UdpSocket(port
 UdpTransport::~UdpTransport() = default;
 
 std::int32_t UdpTransport::send(const SnmpMessage& message) noexcept {
-    if (!ready_) {
+    if (!isReady()) {
         return 0;
     }
-    return sendMessage(message, agentAddress_);
+    return sendMessage(message, agentAddress());
 }
 
 SnmpMessage* UdpTransport::receive() {
-    if (!ready_) {
+    if (!isReady()) {
         return nullptr;
     }
     return receiveMessage();
@@ -42,29 +42,22 @@ void UdpTransport::resolveAndBind() {
     if (!hostText_) {
         return;
     }
-    const auto parsed = inet_addr(hostText_.get());
-    if (parsed != INADDR_NONE) {
-        agentAddress_.sin_addr.s_addr = parsed;
-    } else {
+    in_addr address{};
+    address.s_addr = inet_addr(hostText_.get());
+    if (address.s_addr == INADDR_NONE) {
         const hostent* entry = gethostbyname(hostText_.get());
         if (entry == nullptr) {
-            lastError_ = platform::lastLookupError();
+            recordError(platform::lastLookupError());
             return;
         }
         // Only a 4-octet IPv4 address fits the agent's socket address.
-        if (!platform::takeIpv4Address(*entry, agentAddress_.sin_addr)) {
-            lastError_ = platform::kNoAddress;
+        if (!platform::takeIpv4Address(*entry, address)) {
+            recordError(platform::kNoAddress);
             return;
         }
     }
-    localAddress_.sin_family = AF_INET;
-    localAddress_.sin_addr.s_addr = htonl(INADDR_ANY);
-    localAddress_.sin_port = htons(0);
-    if (platform::bindSocket(socketHandle_, localAddress_) != 0) {
-        recordLastError();
-        return;
-    }
-    ready_ = true;
+    setAgentAddress(address);
+    bindToAnyLocalAddress();
 }
 
 }  // namespace snmp

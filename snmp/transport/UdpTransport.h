@@ -9,6 +9,9 @@ namespace snmp {
 
 class SnmpMessage;
 
+// The UDP port on which agents take requests.
+constexpr std::int32_t kSnmpAgentPort = 161;
+
 // One SNMP exchange over UDP with one agent. Construction resolves the agent
 // (a dotted IPv4 address, else a host name) and binds the socket to any
 // local address and a free port; that settles for good whether the transport
@@ -23,7 +26,7 @@ public:
     ~UdpTransport();
 
     // Longest wait for a reply, in seconds; 0 waits without limit.
-    void setTimeout(std::int32_t seconds) noexcept { timeoutSeconds_ = seconds; }
+    void setTimeout(std::int32_t seconds) noexcept { setTimeoutSeconds(seconds); }
     // Sends message (which stays the caller's) as one datagram: the octets
     // sent, or 0 when not ready or on any failure.
     std::int32_t send(const SnmpMessage& message) noexcept;

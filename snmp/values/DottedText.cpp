@@ -2,6 +2,37 @@
 
 namespace snmp {
 
+namespace {
+
+// Blank, tab, line feed, vertical tab, form feed, carriage return.
+bool isSpace(char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+bool isDigit(char c) noexcept { return static_cast<unsigned char>(c - '0') <= 9; }
+
+}  // namespace
+
+bool readDottedNumber(const char*& text, std::uint32_t& number) noexcept {
+    while (*text == '.') ++text;
+    if (*text == '\0') {
+        return false;
+    }
+    const char* c = text;
+    while (isSpace(*c)) ++c;
+    const bool negative = *c == '-';
+    if (*c == '-' || *c == '+') {
+        ++c;
+    }
+    std::uint32_t magnitude = 0;
+    for (; isDigit(*c); ++c) {
+        magnitude = magnitude * 10u + static_cast<std::uint32_t>(*c - '0');
+    }
+    number = negative ? 0u - magnitude : magnitude;
+    // What was read up to c holds no dot and no terminator.
+    while (*c != '.' && *c != '\0') ++c;
+    text = c;
+    return true;
+}
+
 void appendDecimal(std::string& text, std::uint32_t number) {
     char digits[10];
     std::size_t count = 0;
@@ -12,6 +43,30 @@ void appendDecimal(std::string& text, std::uint32_t number) {
     while (count > 0) {
         text += digits[--count];
     }
+}
+
+void appendSignedDecimal(std::string& text, std::int32_t number) {
+    const auto bits = static_cast<std::uint32_t>(number);
+    if (number < 0) {
+        text += '-';
+        // The magnitude in unsigned arithmetic, which also holds that of -2^31.
+        appendDecimal(text, 0u - bits);
+        return;
+    }
+    appendDecimal(text, bits);
+}
+
+std::string dottedOctets(const std::uint8_t* octets, std::size_t count) {
+    std::string text;
+    // "255." for every octet, less the last dot.
+    text.reserve(4 * count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) {
+            text += '.';
+        }
+        appendDecimal(text, octets[i]);
+    }
+    return text;
 }
 
 }  // namespace snmp

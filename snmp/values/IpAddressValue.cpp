@@ -1,8 +1,5 @@
 #include "snmp/values/IpAddressValue.h"
 
-#include <string>
-#include <utility>
-
 #include "snmp/ber/BerTags.h"
 #include "snmp/values/DottedText.h"
 
@@ -37,17 +34,7 @@ const char* IpAddressValue::toText() const {
     if (hasCachedText()) {
         return cachedText();
     }
-    const std::uint8_t* octets = content_.data();
-    std::string text;
-    // "255." for every octet, less the last dot.
-    text.reserve(4u * getContentLength());
-    for (std::size_t i = 0; i < getContentLength(); ++i) {
-        if (i > 0) {
-            text += '.';
-        }
-        appendDecimal(text, octets[i]);
-    }
-    return cacheText(std::move(text));
+    return cacheText(dottedOctets(content_.data(), getContentLength()));
 }
 
 }  // namespace snmp

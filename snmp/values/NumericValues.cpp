@@ -1,10 +1,12 @@
 #include "snmp/values/NumericValues.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/Text.h"
 #include "snmp/ber/BerPrimitives.h"
 #include "snmp/ber/BerTags.h"
+#include "snmp/values/DottedText.h"
 
 namespace snmp {
 
@@ -54,7 +56,9 @@ const char* NumericValue::toText() const {
     if (hasCachedText()) {
         return cachedText();
     }
-    return cacheText(std::to_string(value_));
+    std::string text;
+    appendSignedDecimal(text, value_);
+    return cacheText(std::move(text));
 }
 
 void NumericValue::setValue(std::int32_t number) noexcept {

@@ -40,9 +40,6 @@ OctetStringValue::OctetStringValue(ReadCursor& cursor) : SnmpValue(cursor, kOcte
 void OctetStringValue::encode(std::uint8_t*& cursor) const { encodeOctets(cursor, content_.data()); }
 
 const char* OctetStringValue::toText() const {
-    if (textIsContent_) {
-        return content_.text();
-    }
     if (hasCachedText()) {
         return cachedText();
     }
@@ -54,10 +51,8 @@ const char* OctetStringValue::toText() const {
     for (std::size_t i = 0; i < count; ++i) {
         allShown &= showsAsText(octets[i]);
     }
-    // Text octets hold no NUL, so the content followed by its own NUL is the text.
     if (allShown != 0) {
-        textIsContent_ = true;
-        return content_.text();
+        return cacheText(std::string(reinterpret_cast<const char*>(octets), count));
     }
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string text(2 * count, '0');

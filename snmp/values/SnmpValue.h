@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
+#include <optional>
 #include <string>
 
 #include "snmp/ber/BerObject.h"
@@ -26,7 +26,7 @@ public:
     virtual const char* toText() const = 0;
 
     // 1 + lengthFieldSize(content length) + content length, in full width.
-    std::uint32_t encodedSize() const noexcept { return 1 + lengthFieldSize(contentLength_) + contentLength_; }
+    std::uint32_t encodedSize() const noexcept { return tlvSize(contentLength_); }
     const char* getTypeName() const noexcept { return typeName_; }
     std::uint16_t getTag() const noexcept { return tag_; }
     std::uint16_t getContentLength() const noexcept { return contentLength_; }
@@ -55,34 +55,17 @@ protected:
     void encodeOctets(std::uint8_t*& cursor, const std::uint8_t* content) const noexcept;
     // Stores the text form on first use and returns it.
     const char* cacheText(std::string text) const;
-    bool hasCachedText() const noexcept { return textCached_; }
+    bool hasCachedText() const noexcept { return cachedText_.has_value(); }
     // Ends the life of an earlier text, so the next toText follows a new value.
     void discardCachedText() noexcept;
-    const char* cachedText() const noexcept { return cachedText_.c_str(); }
+    const char* cachedText() const noexcept { return cachedText_->c_str(); }
 
 private:
     std::uint16_t contentLength_ = 0;
     std::uint16_t tag_;
     const char* typeName_;
-    mutable bool textCached_ = false;
-    mutable std::string cachedText_;
+    // The text form once made: the value's one cache of it.
+    mutable std::optional<std::string> cachedText_;
 };
-
-// The constructors are defined here so that every value class's own
-// constructor, decoding included, can inline them.
-
-inline SnmpValue::SnmpValue(std::uint16_t tag, const char* typeName) noexcept : tag_(tag), typeName_(typeName) {}
-
-inline SnmpValue::SnmpValue(ReadCursor& cursor, std::uint16_t tag, const char* typeName) noexcept
-    : tag_(tag), typeName_(typeName) {
-    std::uint32_t length = 0;
-    readLength(cursor, length);
-    // No datagram can carry such a length; keeping its low 16 bits would read
-    // on from the wrong place.
-    if (length > std::numeric_limits<std::uint16_t>::max()) {
-        cursor.fail();
-    }
-    contentLength_ = cursor.failed() ? 0 : static_cast<std::uint16_t>(length);
-}
 
 }  // namespace snmp

@@ -14,7 +14,7 @@ TEST(ReadCursor, ReadsUpToTheEndThenFailsStickily) {
     EXPECT_EQ(cursor.take(2), octets + 1);
     EXPECT_EQ(cursor.remaining(), 1u);
     EXPECT_EQ(cursor.take(2), nullptr) << "two octets asked, one left";
-    EXPECT_TRUE(cursor.failed());
+    EXPECT_EQ(cursor.failure(), snmp::ReadFailure::PastEnd);
     EXPECT_EQ(cursor.offset(), 3u) << "a failed read consumes nothing";
     EXPECT_EQ(cursor.remaining(), 0u);
     EXPECT_EQ(cursor.readOctet(), 0) << "the octet that is left is not read after a failure";
@@ -33,12 +33,14 @@ TEST(ReadCursor, TakesExactlyWhatRemainsAndNothingOfEmptyData) {
     EXPECT_TRUE(empty.failed());
 }
 
-TEST(ReadCursor, FailCanBeSetByADecoderThatFindsMalformedData) {
+TEST(ReadCursor, FailCanBeSetByADecoderThatFindsMalformedDataAndKeepsTheFirstReason) {
     const std::uint8_t octets[] = {1, 2};
     snmp::ReadCursor cursor(octets, sizeof octets);
-    cursor.fail();
+    EXPECT_EQ(cursor.failure(), snmp::ReadFailure::None);
+    cursor.fail(snmp::ReadFailure::IndefiniteLength);
     EXPECT_EQ(cursor.readOctet(), 0);
     EXPECT_EQ(cursor.offset(), 0u);
+    EXPECT_EQ(cursor.failure(), snmp::ReadFailure::IndefiniteLength) << "the read past the failure keeps the reason";
 }
 
 }  // namespace

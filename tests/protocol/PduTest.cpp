@@ -82,6 +82,24 @@ TEST(Pdu, EncodesItsFieldsAndIgnoresTheTrapFields) {
     EXPECT_EQ(fieldsOf(pdu), "02 01 7B 02 02 FF 38 02 02 00 80");
 }
 
+// A PDU class of a library user that adds to the response it turns into.
+class RecordingGetRequest : public snmp::GetRequestPdu {
+public:
+    void makeResponse() noexcept override {
+        ++calls;
+        GetRequestPdu::makeResponse();
+    }
+    int calls = 0;
+};
+
+TEST(Pdu, MakeResponseIsOneOfThePdusVirtualOperations) {
+    RecordingGetRequest pdu;
+    snmp::Pdu& asPdu = pdu;
+    asPdu.makeResponse();
+    EXPECT_EQ(pdu.calls, 1) << "the subclass's own makeResponse runs";
+    EXPECT_EQ(pdu.getType(), 162);
+}
+
 TEST(TrapPdu, EncodesItsFieldsInWireOrderAndIgnoresTheRequestFields) {
     snmp::TrapPdu trap;
     trap.setRequestId(5);

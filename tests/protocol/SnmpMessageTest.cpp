@@ -144,6 +144,68 @@ TEST(SnmpMessage, SettersReplaceWhatTheMessageHolds) {
     EXPECT_EQ(encodeMessage(message).size(), message.encodedSize());
 }
 
+// Objects a caller hands over that count their deletions and answer with a
+// mark of their own, so that a copy, or a copy cut down to its base class,
+// shows in what the message answers.
+class CountedVersion : public IntegerValue {
+public:
+    CountedVersion(std::int32_t n, int& deletions) : IntegerValue(n), deletions_(deletions) {}
+    ~CountedVersion() override { ++deletions_; }
+    std::int32_t getValue() const noexcept override { return IntegerValue::getValue() + 1000; }
+
+private:
+    int& deletions_;
+};
+
+class CountedCommunity : public OctetStringValue {
+public:
+    explicit CountedCommunity(int& deletions) : OctetStringValue("public"), deletions_(deletions) {}
+    ~CountedCommunity() override { ++deletions_; }
+    const char* toText() const override { return "counted"; }
+
+private:
+    int& deletions_;
+};
+
+class CountedPdu : public snmp::TrapV2Pdu {
+public:
+    explicit CountedPdu(int& deletions) : deletions_(deletions) {}
+    ~CountedPdu() override { ++deletions_; }
+    std::int32_t getRequestId() const noexcept override { return 4242; }
+
+private:
+    int& deletions_;
+};
+
+TEST(SnmpMessage, KeepsTheVeryObjectHandedOverAndDeletesItOnceWhenReplacedOrDestroyed) {
+    int versions = 0;
+    int communities = 0;
+    int pdus = 0;
+    {
+        SnmpMessage message;
+        auto* version = new CountedVersion(1, versions);
+        message.setVersion(version);
+        message.setCommunityValue(new CountedCommunity(communities));
+        message.setPdu(new CountedPdu(pdus));
+        EXPECT_EQ(versions + communities + pdus, 0) << "nothing handed over is deleted at the hand-over";
+        EXPECT_EQ(version->getValue(), 1001) << "the caller's pointer stays valid";
+        EXPECT_EQ(message.getVersion(), 1001) << "the version handed over, not a copy of its IntegerValue part";
+        EXPECT_STREQ(message.getCommunity(), "counted");
+        EXPECT_EQ(message.getRequestId(), 4242);
+
+        message.setVersion(new CountedVersion(2, versions));
+        message.setCommunityValue(new CountedCommunity(communities));
+        message.setPdu(new CountedPdu(pdus));
+        EXPECT_EQ(versions, 1) << "a replaced version is deleted";
+        EXPECT_EQ(communities, 1) << "a replaced community is deleted";
+        EXPECT_EQ(pdus, 1) << "a replaced PDU is deleted";
+        EXPECT_EQ(message.getVersion(), 1002);
+    }
+    EXPECT_EQ(versions, 2);
+    EXPECT_EQ(communities, 2);
+    EXPECT_EQ(pdus, 2);
+}
+
 TEST(SnmpMessage, FindsBindingsByPositionFromOne) {
     SnmpMessage message(162, 0);
     message.addVarBind(new VarBind(new OidValue("1.3.6.1.2.1.1.5.0"), new OctetStringValue("router")));
