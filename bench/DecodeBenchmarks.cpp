@@ -4,18 +4,29 @@
 #include <memory>
 #include <string>
 
-#include "bench/BenchmarkDatagrams.h"
 #include "snmp/protocol/MessageDecoder.h"
 #include "snmp/protocol/SnmpMessage.h"
+#include "tests/fixtures/Datagrams.h"
 
 namespace {
 
-std::unique_ptr<snmp::SnmpMessage> decode(const bench::Octets& datagram) {
+using fixtures::Octets;
+
+// A reply to the tool's request whose description is length printable
+// octets: 40 + length octets in all (41 gives 81).
+Octets replyWithDescriptionOf(std::size_t length) {
+    std::string description = "Router model 7, software release 12.4(3), built on a quiet day";
+    while (description.size() < length) description += description;
+    description.resize(length);
+    return fixtures::sysDescrResponse(description);
+}
+
+std::unique_ptr<snmp::SnmpMessage> decode(const Octets& datagram) {
     snmp::MessageDecoder decoder(datagram.data(), static_cast<std::int32_t>(datagram.size()));
     return std::unique_ptr<snmp::SnmpMessage>(decoder.release());
 }
 
-void setDatagramCounters(benchmark::State& state, const bench::Octets& datagram) {
+void setDatagramCounters(benchmark::State& state, const Octets& datagram) {
     state.SetLabel(std::to_string(datagram.size()) + " octets");
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(datagram.size()));
 }
@@ -23,7 +34,7 @@ void setDatagramCounters(benchmark::State& state, const bench::Octets& datagram)
 // Decoding and deleting a reply to the tool's request; the argument is the
 // length of the description (41 gives an 81-octet datagram).
 void DecodeSysDescrResponse(benchmark::State& state) {
-    const bench::Octets datagram = bench::sysDescrResponse(static_cast<std::size_t>(state.range(0)));
+    const Octets datagram = replyWithDescriptionOf(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         std::unique_ptr<snmp::SnmpMessage> reply = decode(datagram);
         benchmark::DoNotOptimize(reply.get());
@@ -35,7 +46,7 @@ BENCHMARK(DecodeSysDescrResponse)->Arg(41)->Arg(60);
 // The same, plus what the tool then asks: request-id, error-status and the
 // first binding's value text.
 void DecodeAndQuerySysDescrResponse(benchmark::State& state) {
-    const bench::Octets datagram = bench::sysDescrResponse(static_cast<std::size_t>(state.range(0)));
+    const Octets datagram = replyWithDescriptionOf(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         std::unique_ptr<snmp::SnmpMessage> reply = decode(datagram);
         benchmark::DoNotOptimize(reply->getRequestId());
@@ -49,7 +60,9 @@ BENCHMARK(DecodeAndQuerySysDescrResponse)->Arg(41)->Arg(60);
 // A response carrying 50 bindings of mixed types.
 void DecodeMixedResponse(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
-    const bench::Octets datagram = bench::mixedResponse(count);
+    fixtures::Response fields;
+    fields.version = 1;
+    const Octets datagram = fixtures::getResponse(fields, fixtures::mixedBindings(count));
     for (auto _ : state) {
         std::unique_ptr<snmp::SnmpMessage> reply = decode(datagram);
         benchmark::DoNotOptimize(reply.get());

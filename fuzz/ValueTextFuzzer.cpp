@@ -15,6 +15,8 @@
 #include "snmp/values/IpAddressValue.h"
 #include "snmp/values/OctetStringValue.h"
 #include "snmp/values/OidValue.h"
+#include "tests/fixtures/GuardedEncoding.h"
+#include "tests/fixtures/Octets.h"
 
 namespace {
 
@@ -24,21 +26,17 @@ void require(bool condition) {
     }
 }
 
-// The value's encoding in a buffer of exactly encodedSize octets (ASan catches
-// a write past it); encode must advance the cursor by exactly that much.
-std::unique_ptr<std::uint8_t[]> encodeExactly(const snmp::SnmpValue& value) {
+// The value's encoding, which must fill exactly encodedSize octets and move
+// the cursor by that much.
+fixtures::Octets encodeExactly(const snmp::SnmpValue& value) {
     const std::uint32_t size = value.encodedSize();
-    std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[size]);
-    std::uint8_t* cursor = buffer.get();
-    value.encode(cursor);
-    require(cursor == buffer.get() + size);
-    return buffer;
+    const fixtures::GuardedEncoding encoded =
+        fixtures::encodeGuarded([&](std::uint8_t*& cursor) { value.encode(cursor); }, size);
+    require(encoded.guardIntact && encoded.advance == static_cast<std::ptrdiff_t>(size));
+    return encoded.octets;
 }
 
-bool sameEncoding(const snmp::SnmpValue& a, const snmp::SnmpValue& b) {
-    return a.encodedSize() == b.encodedSize() &&
-           std::memcmp(encodeExactly(a).get(), encodeExactly(b).get(), a.encodedSize()) == 0;
-}
+bool sameEncoding(const snmp::SnmpValue& a, const snmp::SnmpValue& b) { return encodeExactly(a) == encodeExactly(b); }
 
 template <typename Value>
 void checkRoundTrip(const char* text) {
@@ -47,8 +45,8 @@ void checkRoundTrip(const char* text) {
     require(shown != nullptr);
 
     // The decode constructor starts after the tag octet.
-    const std::unique_ptr<std::uint8_t[]> encoding = encodeExactly(value);
-    snmp::ReadCursor cursor(encoding.get() + 1, value.encodedSize() - 1);
+    const fixtures::Octets encoding = encodeExactly(value);
+    snmp::ReadCursor cursor(encoding.data() + 1, encoding.size() - 1);
     const Value decoded(cursor);
     require(!cursor.failed() && cursor.remaining() == 0);
     require(std::strcmp(decoded.toText(), shown) == 0);

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "tests/support/Hex.h"
+#include "tests/fixtures/Octets.h"
 
+using fixtures::hex;
+using fixtures::toHex;
 using snmp::ReadCursor;
-using testing_support::hex;
-using testing_support::toHex;
 
 namespace {
 

@@ -8,8 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/Datagrams.h"
-#include "tests/support/Hex.h"
+#include "snmp/transport/UdpTransport.h"
+#include "tests/fixtures/Datagrams.h"
+#include "tests/fixtures/Octets.h"
 #include "tests/support/PrivateNetwork.h"
 #include "tests/support/ToolCommand.h"
 #include "tests/support/ToolRun.h"
@@ -18,13 +19,9 @@
 
 namespace {
 
-using testing_support::concat;
-using testing_support::hex;
+using fixtures::Octets;
+using fixtures::toHex;
 using testing_support::kOneLineFailure;
-using testing_support::Octets;
-using testing_support::octetsOf;
-using testing_support::tlv;
-using testing_support::toHex;
 using testing_support::toolCommand;
 using testing_support::ToolOutcome;
 using testing_support::ToolRun;
@@ -34,22 +31,13 @@ using testing_support::verboseFailure;
 using testing_support::verboseSuccess;
 
 constexpr char kTool[] = QUARLIN_TOOL_PATH;
-constexpr std::uint16_t kAgentPort = 161;
+constexpr auto kAgentPort = static_cast<std::uint16_t>(snmp::kSnmpAgentPort);
 
-Octets sysDescrBinding(const std::string& description) {
-    return tlv(0x30, concat({tlv(0x06, hex("2B 06 01 02 01 01 01 00")), tlv(0x04, octetsOf(description))}));
-}
-
-// A GetResponse with one-octet request-id and error-status and the given
-// bindings, in the layout agents send.
-Octets response(std::uint8_t requestId, std::uint8_t errorStatus, const Octets& bindings) {
-    const Octets pdu =
-        tlv(0xA2, concat({tlv(0x02, {requestId}), tlv(0x02, {errorStatus}), tlv(0x02, {0x00}), tlv(0x30, bindings)}));
-    return tlv(0x30, concat({tlv(0x02, {0x00}), tlv(0x04, octetsOf("public")), pdu}));
-}
-
-Octets descriptionReply(const std::string& description, std::uint8_t requestId = 123, std::uint8_t errorStatus = 0) {
-    return response(requestId, errorStatus, sysDescrBinding(description));
+Octets descriptionReply(const std::string& description, std::int32_t requestId = 123, std::int32_t errorStatus = 0) {
+    fixtures::Response fields;
+    fields.requestId = requestId;
+    fields.errorStatus = errorStatus;
+    return fixtures::sysDescrResponse(description, fields);
 }
 
 // A success reply of exactly 4096 octets, the size of the tool's buffer.
@@ -106,7 +94,10 @@ TEST_F(QueryTool, PrintsWhatTheReplyWarrants) {
          {{descriptionReply(description, 124)}},
          verboseFailure("127.0.0.1")},
         {"error-status 2", {"127.0.0.1", "public", "-l"}, {{descriptionReply(description, 123, 2)}}, kOneLineFailure},
-        {"success without bindings", {"127.0.0.1", "public", "-l"}, {{response(123, 0, {})}}, "127.0.0.1,NULL\n"},
+        {"success without bindings",
+         {"127.0.0.1", "public", "-l"},
+         {{fixtures::getResponse({}, {})}},
+         "127.0.0.1,NULL\n"},
         {"reply from another port",
          {"127.0.0.1", "public", "-l"},
          {{reply, true}},
@@ -138,11 +129,7 @@ TEST_F(QueryTool, PrintsWhatTheReplyWarrants) {
 TEST_F(QueryTool, SendsTheExactRequest) {
     const std::string communities[] = {"", "public", std::string(94, 'c')};
     for (const std::string& community : communities) {
-        const auto c = static_cast<std::uint8_t>(community.size());
-        const Octets expected =
-            concat({{0x30, static_cast<std::uint8_t>(32 + c), 0x02, 0x01, 0x00, 0x04, c},
-                    octetsOf(community),
-                    hex("A0 19 02 01 7B 02 01 00 02 01 00 30 0E 30 0C 06 08 2B 06 01 02 01 01 01 00 05 00")});
+        const Octets expected = fixtures::toolRequestOctets(community);
         const ToolOutcome outcome = runAnswering({"127.0.0.1", community, "-l"}, {{descriptionReply("ok")}});
         ASSERT_TRUE(request_) << "community of " << community.size();
         EXPECT_EQ(toHex(request_->octets), toHex(expected)) << "community of " << community.size();

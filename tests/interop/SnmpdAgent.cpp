@@ -14,8 +14,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "tests/support/Datagrams.h"
-#include "tests/support/Hex.h"
+#include "snmp/transport/UdpTransport.h"
+#include "tests/fixtures/Datagrams.h"
+#include "tests/fixtures/Octets.h"
 #include "tests/support/UdpPeer.h"
 
 extern char** environ;
@@ -23,15 +24,9 @@ extern char** environ;
 namespace testing_support {
 namespace {
 
-constexpr std::uint16_t kAgentPort = 161;
+constexpr auto kAgentPort = static_cast<std::uint16_t>(snmp::kSnmpAgentPort);
 constexpr int kProbes = 100;
 constexpr int kProbeWaitMilliseconds = 100;
-
-// A GetRequest for sysDescr.0, as a probe of the agent.
-Octets probeRequest(const std::string& community) {
-    return tlv(0x30, concat({hex("02 01 00"), tlv(0x04, octetsOf(community)),
-                             hex("A0 19 02 01 01 02 01 00 02 01 00 30 0E 30 0C 06 08 2B 06 01 02 01 01 01 00 05 00")}));
-}
 
 }  // namespace
 
@@ -83,7 +78,8 @@ SnmpdAgent::~SnmpdAgent() {
 
 void SnmpdAgent::waitUntilAnswering(const std::string& community) {
     UdpPeer manager;
-    const Octets probe = probeRequest(community);
+    // The tool's own request serves as the probe.
+    const fixtures::Octets probe = fixtures::toolRequestOctets(community);
     for (int i = 0; i < kProbes; ++i) {
         if (waitpid(process_, nullptr, WNOHANG) == process_) {
             process_ = -1;

@@ -60,21 +60,31 @@ protected:
     }
 };
 
-TEST_F(SnmpdInterop, CommasVerbose) {
-    expectOutput(kCommasLine, {"127.0.0.1", "public"}, testing_support::verboseSuccess("127.0.0.1", kWithCommas));
+// One description the agent serves, in one output form.
+struct Served {
+    const char* name;
+    const std::string* descriptionLine;
+    const std::string* description;
+    bool oneLine;
+};
+
+class SnmpdServes : public SnmpdInterop, public testing::WithParamInterface<Served> {};
+
+TEST_P(SnmpdServes, TheToolPrintsTheDescriptionExactly) {
+    const Served& served = GetParam();
+    std::vector<std::string> arguments{"127.0.0.1", "public"};
+    if (served.oneLine) arguments.push_back("-l");
+    const std::string expected = served.oneLine ? testing_support::oneLineSuccess("127.0.0.1", *served.description)
+                                                : testing_support::verboseSuccess("127.0.0.1", *served.description);
+    expectOutput(*served.descriptionLine, arguments, expected);
 }
 
-TEST_F(SnmpdInterop, CommasOneLine) {
-    expectOutput(kCommasLine, {"127.0.0.1", "public", "-l"}, testing_support::oneLineSuccess("127.0.0.1", kWithCommas));
-}
-
-TEST_F(SnmpdInterop, LongVerbose) {
-    expectOutput(kLongLine, {"127.0.0.1", "public"}, testing_support::verboseSuccess("127.0.0.1", kLongText));
-}
-
-TEST_F(SnmpdInterop, LongOneLine) {
-    expectOutput(kLongLine, {"127.0.0.1", "public", "-l"}, testing_support::oneLineSuccess("127.0.0.1", kLongText));
-}
+INSTANTIATE_TEST_SUITE_P(Descriptions, SnmpdServes,
+                         testing::Values(Served{"CommasVerbose", &kCommasLine, &kWithCommas, false},
+                                         Served{"CommasOneLine", &kCommasLine, &kWithCommas, true},
+                                         Served{"LongVerbose", &kLongLine, &kLongText, false},
+                                         Served{"LongOneLine", &kLongLine, &kLongText, true}),
+                         [](const testing::TestParamInfo<Served>& param) { return std::string(param.param.name); });
 
 // The agent drops a request under a community it does not know, so this one
 // waits out the tool's time-out.

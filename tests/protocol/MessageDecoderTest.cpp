@@ -7,24 +7,29 @@
 #include <string>
 #include <vector>
 
+#include "snmp/ber/ReadCursor.h"
+#include "snmp/protocol/DecodeMessage.h"
 #include "snmp/protocol/MessageDecoder.h"
 #include "snmp/protocol/SnmpMessage.h"
 #include "snmp/values/OctetStringValue.h"
 #include "snmp/values/OidValue.h"
+#include "tests/fixtures/Datagrams.h"
+#include "tests/fixtures/MessageQueries.h"
+#include "tests/fixtures/Octets.h"
+#include "tests/fixtures/ToolRequest.h"
 #include "tests/protocol/ProtocolTesting.h"
-#include "tests/support/Datagrams.h"
-#include "tests/support/Hex.h"
-#include "tests/support/MessageQueries.h"
 
+using fixtures::concat;
+using fixtures::hex;
+using fixtures::Octets;
+using fixtures::tlv;
+using fixtures::toHex;
 using protocol_testing::encodeMessage;
 using snmp::MessageDecoder;
+using snmp::ReadCursor;
+using snmp::ReadFailure;
 using snmp::SnmpMessage;
 using snmp::VarBind;
-using testing_support::concat;
-using testing_support::hex;
-using testing_support::Octets;
-using testing_support::tlv;
-using testing_support::toHex;
 
 namespace {
 
@@ -98,7 +103,6 @@ TEST(MessageDecoder, ReadsADatagramByTheFixedLayout) {
         {"first octet FF is not looked at", withOctet(kResponse, 0, 0xFF), kSysDescrSeen},
         {"outer length 2B, past the contents", withOctet(kResponse, 1, 0x2B), kSysDescrSeen},
         {"outer length 2C, the datagram's length", withOctet(kResponse, 1, 0x2C), kSysDescrSeen},
-        {"outer length 2D, more than the datagram", withOctet(kResponse, 1, 0x2D), "no message"},
         {"outer length 7F", withOctet(kResponse, 1, 0x7F), "no message"},
         {"four-octet outer length of 2^31 reads as negative and passes",
          concat({hex("30 84 80 00 00 00"), Octets(kResponse.begin() + 2, kResponse.end())}), kSysDescrSeen},
@@ -135,30 +139,75 @@ TEST(MessageDecoder, ReadsADatagramByTheFixedLayout) {
     }
 }
 
+// What rejected a datagram: the reason the reading cursor gives, or "a
+// message" when there was none.
+std::string rejection(const Octets& datagram) {
+    std::unique_ptr<std::uint8_t[]> exact(new std::uint8_t[datagram.size()]);
+    if (!datagram.empty()) {
+        std::memcpy(exact.get(), datagram.data(), datagram.size());
+    }
+    ReadCursor cursor(exact.get(), datagram.size());
+    const std::unique_ptr<SnmpMessage> message = snmp::decodeMessage(cursor);
+    EXPECT_EQ(message == nullptr, cursor.failed()) << "a message exactly when the cursor did not fail";
+    switch (cursor.failure()) {
+        case ReadFailure::None:
+            return "a message";
+        case ReadFailure::PastEnd:
+            return "past the end";
+        case ReadFailure::IndefiniteLength:
+            return "indefinite length";
+        case ReadFailure::ValueTooLong:
+            return "value too long";
+        case ReadFailure::MessageLongerThanDatagram:
+            return "message longer than datagram";
+        case ReadFailure::ListLongerThanDatagram:
+            return "list longer than datagram";
+    }
+    return "unknown";
+}
+
+// A reply whose only fault is a value of 65536 octets, one more than a value
+// can hold. Everything around it is well formed, so only that rule rejects
+// it: with the value's length cut to 16 bits, its zero octets would read as
+// thousands of empty bindings.
+Octets withAValueOf65536Octets() {
+    const Octets binding = tlv(0x30, concat({hex("06 08 2B 06 01 02 01 01 01 00"), tlv(0x04, Octets(65536, 0x00))}));
+    return message(concat({hex(kVersionAndCommunity), tlv(0xA2, concat({hex(kResponseFields), tlv(0x30, binding)}))}));
+}
+
 // A reply that would need a read past its end gives no message at all, never
-// a half-read one that looks like a success.
+// a half-read one that looks like a success; each is rejected by its own rule.
 TEST(MessageDecoder, GivesNoMessageForADatagramThatWouldBeReadPastItsEnd) {
     struct Case {
         const char* name;
         Octets datagram;
+        const char* rejectedBy;
     };
     const Case cases[] = {
-        {"empty", {}},
-        {"one octet", hex("30")},
-        {"outer length cut short", hex("30 82 00")},
-        {"indefinite outer length", hex("30 80 02 01 00 04 00 A2 0B 02 01 7B 02 01 00 02 01 00 30 00")},
-        {"the last value octet missing", Octets(kResponse.begin(), kResponse.end() - 1)},
-        {"a value longer than what remains", response("30 12 30 10 06 08 2B 06 01 02 01 01 01 00 04 7F 74 65 73 74")},
-        {"a value longer than 65535 octets", response("30 13 30 11 06 08 2B 06 01 02 01 01 01 00 04 83 01 00 00 74")},
-        {"an indefinite value length", response("30 12 30 10 06 08 2B 06 01 02 01 01 01 00 04 80 74 65 73 74")},
-        {"an indefinite binding length", response("30 12 30 80 06 08 2B 06 01 02 01 01 01 00 04 04 74 65 73 74")},
-        {"a list longer than what remains", response(std::string("30 7F ") + kSysDescrBinding)},
+        {"empty", {}, "past the end"},
+        {"one octet", hex("30"), "past the end"},
+        {"outer length cut short", hex("30 82 00"), "past the end"},
+        {"outer length 2D, more than the datagram", withOctet(kResponse, 1, 0x2D), "message longer than datagram"},
+        {"indefinite outer length", hex("30 80 02 01 00 04 00 A2 0B 02 01 7B 02 01 00 02 01 00 30 00"),
+         "indefinite length"},
+        {"the last value octet missing", Octets(kResponse.begin(), kResponse.end() - 1), "list longer than datagram"},
+        {"a value longer than what remains", response("30 12 30 10 06 08 2B 06 01 02 01 01 01 00 04 7F 74 65 73 74"),
+         "past the end"},
+        {"a value of 65536 octets", withAValueOf65536Octets(), "value too long"},
+        {"an indefinite value length", response("30 12 30 10 06 08 2B 06 01 02 01 01 01 00 04 80 74 65 73 74"),
+         "indefinite length"},
+        {"an indefinite binding length", response("30 12 30 80 06 08 2B 06 01 02 01 01 01 00 04 04 74 65 73 74"),
+         "indefinite length"},
+        {"a list longer than what remains", response(std::string("30 7F ") + kSysDescrBinding),
+         "list longer than datagram"},
         {"a PDU field longer than what remains",
-         message(hex(std::string(kVersionAndCommunity) + " A2 0B 02 7F 7B 02 01 00 02 01 00 30 00"))},
-        {"ends after the PDU fields", message(hex(std::string(kVersionAndCommunity) + " A2 0B " + kResponseFields))},
+         message(hex(std::string(kVersionAndCommunity) + " A2 0B 02 7F 7B 02 01 00 02 01 00 30 00")), "past the end"},
+        {"ends after the PDU fields", message(hex(std::string(kVersionAndCommunity) + " A2 0B " + kResponseFields)),
+         "past the end"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(describe(decode(c.datagram).get()), "no message") << c.name;
+        EXPECT_EQ(rejection(c.datagram), c.rejectedBy) << c.name;
+        EXPECT_EQ(decode(c.datagram), nullptr) << c.name;
     }
     MessageDecoder nothing(nullptr, 5);
     EXPECT_EQ(nothing.release(), nullptr);
@@ -187,11 +236,7 @@ TEST(MessageDecoder, ReadsTheFieldsOfATrapAndOfAnInform) {
 }
 
 TEST(MessageDecoder, ReadsBackWhatAMessageWrites) {
-    SnmpMessage request(160, 0);
-    request.setCommunity("public");
-    request.setRequestId(123);
-    request.addVarBind(new VarBind(new snmp::OidValue("1.3.6.1.2.1.1.1.0"), nullptr));
-    EXPECT_EQ(describe(decode(encodeMessage(request)).get()),
+    EXPECT_EQ(describe(decode(encodeMessage(*fixtures::buildToolRequest("public"))).get()),
               "v0 public pdu 160 id 123 status 0 index 0 | 1.3.6.1.2.1.1.1.0 Opaque ");
 
     SnmpMessage notification(167, 1);
@@ -213,7 +258,7 @@ std::vector<Octets> validDatagrams() {
                                       "30 0D 30 0B 06 06 2B 06 01 04 01 01 43 01 05"))})),
         response("30 2B 30 0B 06 06 2B 06 01 04 01 01 41 01 05 30 0F 06 06 2B 06 01 04 01 02 "
                  "46 05 01 00 00 00 00 30 0B 06 06 2B 06 01 04 01 03 40 01 41"),
-        testing_support::sysDescrResponse("public", 123, std::string(41, 'd')),
+        fixtures::sysDescrResponse(std::string(41, 'd')),
     };
 }
 
@@ -233,17 +278,23 @@ TEST(MessageDecoder, EveryPrefixOfAValidDatagramGivesNoMessage) {
     }
 }
 
+// Every message that a changed datagram still gives answers every query and
+// encodes into exactly its computed size; queryEverything reports any that
+// does not, with or without the sanitizers.
 TEST(MessageDecoder, EverySingleOctetChangeGivesNoMessageOrOneThatIsSafeToUse) {
     for (const Octets& datagram : validDatagrams()) {
+        int decoded = 0;
         for (std::size_t index = 0; index < datagram.size(); ++index) {
             for (int octet = 0; octet <= 0xFF; ++octet) {
-                const std::unique_ptr<SnmpMessage> decoded =
-                    decode(withOctet(datagram, index, static_cast<std::uint8_t>(octet)));
-                if (decoded != nullptr) {
-                    testing_support::queryEverything(*decoded);
-                }
+                const Octets changed = withOctet(datagram, index, static_cast<std::uint8_t>(octet));
+                const std::unique_ptr<SnmpMessage> message = decode(changed);
+                if (message == nullptr) continue;
+                ++decoded;
+                const std::string problems = fixtures::queryEverything(*message).problems;
+                ASSERT_EQ(problems, "") << toHex(changed);
             }
         }
+        EXPECT_GT(decoded, 0) << "some changes still decode: " << toHex(datagram);
     }
 }
 

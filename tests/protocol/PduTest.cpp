@@ -10,14 +10,14 @@
 #include "snmp/protocol/GetRequestPdu.h"
 #include "snmp/protocol/PduFactory.h"
 #include "snmp/protocol/TrapPdu.h"
+#include "tests/fixtures/Octets.h"
 #include "tests/protocol/ProtocolTesting.h"
-#include "tests/support/Hex.h"
 
+using fixtures::hex;
+using fixtures::toHex;
 using protocol_testing::encodeAdvancing;
 using snmp::PduBase;
 using snmp::ReadCursor;
-using testing_support::hex;
-using testing_support::toHex;
 
 namespace {
 

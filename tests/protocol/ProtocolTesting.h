@@ -8,36 +8,29 @@
 
 #include "snmp/protocol/SnmpMessage.h"
 #include "snmp/values/SnmpValue.h"
+#include "tests/fixtures/GuardedEncoding.h"
 
 namespace protocol_testing {
-
-constexpr std::uint8_t kGuard = 0xEE;
 
 // Encodes object (a value, binding, list or PDU) at a cursor, checks that the
 // cursor moved by exactly size and nothing was written past it, and returns
 // the octets.
 template <typename Encode>
 std::vector<std::uint8_t> encodeAdvancing(Encode encode, std::uint32_t size) {
-    std::vector<std::uint8_t> octets(size + 1, kGuard);
-    std::uint8_t* cursor = octets.data();
-    encode(cursor);
-    EXPECT_EQ(cursor - octets.data(), static_cast<std::ptrdiff_t>(size)) << "cursor moved by what was written";
-    EXPECT_EQ(octets[size], kGuard) << "nothing written past the size";
-    octets.resize(size);
-    return octets;
+    const fixtures::GuardedEncoding encoded = fixtures::encodeGuarded(encode, size);
+    EXPECT_EQ(encoded.advance, static_cast<std::ptrdiff_t>(size)) << "cursor moved by what was written";
+    EXPECT_TRUE(encoded.guardIntact) << "nothing written past the size";
+    return encoded.octets;
 }
 
 // Encodes a message, checks that encode filled exactly encodedSize() octets
 // and left the caller's cursor where it was, and returns the octets.
 inline std::vector<std::uint8_t> encodeMessage(const snmp::SnmpMessage& message) {
-    const std::uint32_t size = message.encodedSize();
-    std::vector<std::uint8_t> octets(size + 1, kGuard);
-    std::uint8_t* cursor = octets.data();
-    message.encode(cursor);
-    EXPECT_EQ(cursor, octets.data()) << "the message's encode leaves the cursor alone";
-    EXPECT_EQ(octets[size], kGuard) << "nothing written past encodedSize()";
-    octets.resize(size);
-    return octets;
+    const fixtures::GuardedEncoding encoded =
+        fixtures::encodeGuarded([&](std::uint8_t*& cursor) { message.encode(cursor); }, message.encodedSize());
+    EXPECT_EQ(encoded.advance, 0) << "the message's encode leaves the cursor alone";
+    EXPECT_TRUE(encoded.guardIntact) << "nothing written past encodedSize()";
+    return encoded.octets;
 }
 
 // A value that counts its deletions; encodes as NULL (05 00).

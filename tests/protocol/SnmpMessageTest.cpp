@@ -10,31 +10,22 @@
 #include "snmp/values/NumericValues.h"
 #include "snmp/values/OctetStringValue.h"
 #include "snmp/values/OidValue.h"
+#include "tests/fixtures/Octets.h"
+#include "tests/fixtures/ToolRequest.h"
 #include "tests/protocol/ProtocolTesting.h"
-#include "tests/support/Hex.h"
 
+using fixtures::hex;
+using fixtures::toHex;
 using protocol_testing::encodeMessage;
 using snmp::IntegerValue;
 using snmp::OctetStringValue;
 using snmp::OidValue;
 using snmp::SnmpMessage;
 using snmp::VarBind;
-using testing_support::hex;
-using testing_support::toHex;
 
 namespace {
 
 constexpr char kSysDescr0[] = "1.3.6.1.2.1.1.1.0";
-
-// The tool's request: GetRequest, SNMPv1, request-id 123, one binding for
-// sysDescr.0 without a value.
-std::unique_ptr<SnmpMessage> toolRequest(const std::string& community) {
-    auto message = std::make_unique<SnmpMessage>(160, 0);
-    message->setCommunity(community.c_str());
-    message->setRequestId(123);
-    message->addVarBind(new VarBind(new OidValue(kSysDescr0), nullptr));
-    return message;
-}
 
 TEST(SnmpMessage, EncodesTheToolsRequestByteForByte) {
     struct Case {
@@ -58,7 +49,7 @@ TEST(SnmpMessage, EncodesTheToolsRequestByteForByte) {
         expected.insert(expected.end(), community.begin(), community.end());
         expected.insert(expected.end(), pdu.begin(), pdu.end());
 
-        const std::vector<std::uint8_t> encoding = encodeMessage(*toolRequest(community));
+        const std::vector<std::uint8_t> encoding = encodeMessage(*fixtures::buildToolRequest(community.c_str()));
         EXPECT_EQ(toHex(encoding), toHex(expected)) << "community of " << c.communityLength << " octets";
     }
 }

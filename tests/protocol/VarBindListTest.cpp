@@ -11,9 +11,11 @@
 #include "snmp/values/NumericValues.h"
 #include "snmp/values/OctetStringValue.h"
 #include "snmp/values/OidValue.h"
+#include "tests/fixtures/Octets.h"
 #include "tests/protocol/ProtocolTesting.h"
-#include "tests/support/Hex.h"
 
+using fixtures::hex;
+using fixtures::toHex;
 using protocol_testing::CountedValue;
 using protocol_testing::encodeAdvancing;
 using snmp::IntegerValue;
@@ -21,8 +23,6 @@ using snmp::OctetStringValue;
 using snmp::OidValue;
 using snmp::VarBind;
 using snmp::VarBindList;
-using testing_support::hex;
-using testing_support::toHex;
 
 namespace {
 

@@ -16,24 +16,19 @@
 #include <gtest/gtest.h>
 
 #include "snmp/protocol/SnmpMessage.h"
+#include "tests/fixtures/Datagrams.h"
+#include "tests/fixtures/Octets.h"
+#include "tests/fixtures/ToolRequest.h"
 #include "tests/support/Clock.h"
-#include "tests/support/Hex.h"
 #include "tests/support/PrivateNetwork.h"
 #include "tests/support/UdpPeer.h"
 
 namespace {
 
+using fixtures::toHex;
 using testing_support::secondsNow;
-using testing_support::toHex;
 using testing_support::UdpPeer;
 using Octets = std::vector<std::uint8_t>;
-
-std::unique_ptr<snmp::SnmpMessage> getRequest() {
-    auto message = std::make_unique<snmp::SnmpMessage>(160, 0);
-    message->setCommunity("public");
-    message->setRequestId(123);
-    return message;
-}
 
 Octets encodingOf(const snmp::SnmpMessage& message) {
     Octets octets(message.encodedSize());
@@ -66,7 +61,7 @@ class Exchange {
 public:
     Exchange() {
         EXPECT_TRUE(transport.isReady());
-        EXPECT_GT(transport.send(*getRequest()), 0);
+        EXPECT_GT(transport.send(*fixtures::buildToolRequest("public")), 0);
         const auto request = agent.receive(2000);
         if (request) transportPort = request->sourcePort;
         EXPECT_NE(transportPort, 0) << "the transport's request did not arrive";
@@ -95,7 +90,7 @@ TEST(UdpTransport, NotReadyAnswersAtOnceAndSendsNothing) {
         snmp::UdpTransport transport(161, c.host);
         const double start = secondsNow();
         EXPECT_FALSE(transport.isReady()) << c.name;
-        EXPECT_EQ(transport.send(*getRequest()), 0) << c.name;
+        EXPECT_EQ(transport.send(*fixtures::buildToolRequest("public")), 0) << c.name;
         EXPECT_EQ(transport.receive(), nullptr) << c.name;
         // The default time-out is 5 seconds; a not-ready transport never waits.
         EXPECT_LT(secondsNow() - start, 1.0) << c.name;
@@ -115,7 +110,7 @@ TEST(UdpTransport, SendsTheExactEncodingToTheAgentsPort) {
         {"host name", testing_support::kAgentHostName, 161},
         {"port above 65535 keeps its low 16 bits", "127.0.0.1", 65536 + 161},
     };
-    const auto request = getRequest();
+    const auto request = fixtures::buildToolRequest("public");
     for (const Case& c : cases) {
         UdpPeer agent(161);
         snmp::UdpTransport transport(c.port, c.host);
@@ -124,7 +119,7 @@ TEST(UdpTransport, SendsTheExactEncodingToTheAgentsPort) {
         EXPECT_EQ(transport.send(*request), static_cast<std::int32_t>(request->encodedSize())) << c.name;
         const auto datagram = agent.receive(2000);
         ASSERT_TRUE(datagram) << c.name;
-        EXPECT_EQ(toHex(datagram->octets), toHex(encodingOf(*request))) << c.name;
+        EXPECT_EQ(toHex(datagram->octets), toHex(fixtures::toolRequestOctets("public"))) << c.name;
     }
 }
 

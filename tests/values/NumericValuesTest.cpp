@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/Hex.h"
+#include "tests/fixtures/Octets.h"
 #include "tests/values/ValueTesting.h"
 
+using fixtures::hex;
+using fixtures::toHex;
 using snmp::NumericValue;
-using testing_support::hex;
-using testing_support::toHex;
 using values_testing::decodeTlv;
 using values_testing::encodeChecked;
 

@@ -8,12 +8,12 @@
 #include "snmp/values/IpAddressValue.h"
 #include "snmp/values/OctetStringValue.h"
 #include "snmp/values/OpaqueValue.h"
-#include "tests/support/Hex.h"
+#include "tests/fixtures/Octets.h"
 #include "tests/values/ValueTesting.h"
 
+using fixtures::hex;
+using fixtures::toHex;
 using snmp::SnmpValue;
-using testing_support::hex;
-using testing_support::toHex;
 using values_testing::decodeTlv;
 using values_testing::encodeChecked;
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/Hex.h"
+#include "tests/fixtures/Octets.h"
 #include "tests/values/ValueTesting.h"
 
-using testing_support::hex;
-using testing_support::toHex;
+using fixtures::hex;
+using fixtures::toHex;
 using values_testing::decodeTlv;
 using values_testing::encodeChecked;
 

@@ -8,6 +8,7 @@
 
 #include "snmp/ber/ReadCursor.h"
 #include "snmp/values/SnmpValue.h"
+#include "tests/fixtures/GuardedEncoding.h"
 
 namespace values_testing {
 
@@ -15,17 +16,14 @@ namespace values_testing {
 // exactly encodedSize() octets and agree, and returns the octets.
 inline std::vector<std::uint8_t> encodeChecked(const snmp::SnmpValue& value) {
     const std::uint32_t size = value.encodedSize();
-    // One spare octet shows an encode that writes past its size.
-    std::vector<std::uint8_t> octets(size + 1, 0xEE);
-    std::uint8_t* cursor = octets.data();
-    value.encode(cursor);
-    EXPECT_EQ(cursor - octets.data(), static_cast<std::ptrdiff_t>(size)) << value.getTypeName();
-    EXPECT_EQ(octets[size], 0xEE) << value.getTypeName();
-    octets.resize(size);
+    const fixtures::GuardedEncoding encoded =
+        fixtures::encodeGuarded([&](std::uint8_t*& cursor) { value.encode(cursor); }, size);
+    EXPECT_EQ(encoded.advance, static_cast<std::ptrdiff_t>(size)) << value.getTypeName();
+    EXPECT_TRUE(encoded.guardIntact) << value.getTypeName();
 
     const std::unique_ptr<std::uint8_t[]> buffer(value.encodeToBuffer());
-    EXPECT_EQ(std::vector<std::uint8_t>(buffer.get(), buffer.get() + size), octets) << value.getTypeName();
-    return octets;
+    EXPECT_EQ(std::vector<std::uint8_t>(buffer.get(), buffer.get() + size), encoded.octets) << value.getTypeName();
+    return encoded.octets;
 }
 
 // Decodes a whole TLV the way the message decoder does: the tag octet is
