@@ -20,12 +20,11 @@ start_agent() {
   agent_dir="$(mktemp -d /tmp/quarlin-agent-XXXXXX)"
   printf 'rocommunity public 127.0.0.1\nsysDescr %s\n' "$1" >"$agent_dir/snmpd.conf"
   # No MIB files to parse, and the agent's persistent files in its own folder.
-  MIBS= MIBDIRS="$agent_dir/no-mibs" SNMP_PERSISTENT_DIR="$agent_dir/persistent" \
+  MIBS='' MIBDIRS="$agent_dir/no-mibs" SNMP_PERSISTENT_DIR="$agent_dir/persistent" \
     /usr/sbin/snmpd -f -Lf "$agent_dir/snmpd.log" -C -c "$agent_dir/snmpd.conf" udp:127.0.0.1:161 \
     </dev/null >/dev/null 2>&1 &
   agent_pid=$!
-  local attempt
-  for attempt in $(seq 200); do
+  for _ in $(seq 200); do
     # A request sent once the port is bound waits in the socket for the agent.
     if ss -Hlun 'sport = :161' | grep -q .; then
       return 0

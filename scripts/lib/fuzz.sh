@@ -1,7 +1,7 @@
 # Sourced by scripts/test and scripts/fuzz (after setup.sh): runs the libFuzzer
 # targets of the fuzz preset, each for a bounded time from a scratch copy of its
 # checked-in seeds, and fails on any finding.
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154  # repo_root comes from setup.sh
 
 fuzz_build_dir="$repo_root/build-fuzz"
 
