@@ -11,7 +11,9 @@ required_packages=(
   # and manager to compare with, and ip for the private network namespaces.
   snmpd snmp iproute2
   # Fuzzing (clang with libFuzzer and the sanitizer runtimes) and the benchmarks.
-  clang libclang-rt-14-dev libbenchmark-dev
+  clang libclang-rt-dev libbenchmark-dev
+  # scripts/check: layout, static analysis of the C++ and of the shell scripts.
+  clang-format clang-tidy shellcheck
   # The Windows build: cross-compiler, GoogleTest's sources, and Wine to run the programs.
   g++-mingw-w64-x86-64 googletest wine wine64
 )
@@ -38,8 +40,9 @@ install_missing_packages() {
   apt-get install -y -qq "${missing[@]}"
 }
 
-# configure_and_build PRESET: configures and builds one CMake preset.
+# configure_and_build PRESET: configures and builds one CMake preset. A failed
+# configure stops it also where errexit does not apply (scripts/check's steps).
 configure_and_build() {
-  cmake --preset "$1" -S "$repo_root" >/dev/null
-  cmake --build --preset "$1" -j "$jobs"
+  cmake --preset "$1" -S "$repo_root" >/dev/null &&
+    cmake --build --preset "$1" -j "$jobs"
 }
