@@ -100,7 +100,7 @@ int waitReadable(SocketHandle handle, std::int32_t timeoutSeconds) noexcept {
         return poll(&entry, 1, -1);
     }
     // poll counts milliseconds in an int; a longer wait goes in slices.
-    constexpr std::int64_t kLongestSlice = 1000 * 1000 * 1000;
+    constexpr std::int64_t kLongestSlice = std::int64_t{1000} * 1000 * 1000;
     std::int64_t remaining = std::int64_t{timeoutSeconds} * 1000;
     for (;;) {
         const std::int64_t slice = std::min(remaining, kLongestSlice);

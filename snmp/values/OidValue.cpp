@@ -59,7 +59,7 @@ const char* OidValue::toText() const {
     std::string text;
     if (getContentLength() > 0) {
         // 11 characters per octet hold the longest text: "." and ten digits.
-        text.reserve(11u * getContentLength());
+        text.reserve(std::size_t{11} * getContentLength());
         ReadCursor content(content_.data(), getContentLength());
         std::uint16_t x = 0;
         std::uint16_t y = 0;
