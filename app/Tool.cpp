@@ -3,12 +3,11 @@
 #include <cstddef>
 #include <string>
 
+#include "app/Version.h"
 #include "platform/Text.h"
 
 namespace quarlin {
 namespace {
-
-constexpr char kBanner[] = "Quarlin v1.0\n\n";
 
 // Characters of the agent argument that the texts show; the query gets it all.
 constexpr std::size_t kAgentTextLength = 29;
@@ -16,6 +15,12 @@ constexpr std::size_t kAgentTextLength = 29;
 // Shown in the usage line when the system handed over no argument 0 or an
 // empty one (Linux turns an empty argument list into one empty argument).
 constexpr char kFallbackProgramName[] = "QUARLIN";
+
+// The banner's line, then an empty line.
+void printBanner(std::FILE* out) {
+    std::fputs(kBannerTitle, out);
+    std::fputs("\n\n", out);
+}
 
 bool isOneLineOption(const char* text) {
     return text[0] == '-' && (text[1] == 'l' || text[1] == 'L') && text[2] == '\0';
@@ -39,7 +44,7 @@ void printUsage(std::FILE* out, const char* programName) {
     std::string name = programName != nullptr && programName[0] != '\0' ? programName : kFallbackProgramName;
     platform::upperCaseInPlace(name.data());
 
-    std::fputs(kBanner, out);
+    printBanner(out);
     std::fputs("  A program to use SNMP to fetch the system description of a device.\n", out);
     std::fputs("\n  Usage:\t", out);
     std::fputs(name.c_str(), out);
@@ -67,7 +72,7 @@ int runTool(int argc, char* argv[], std::FILE* out, QueryFunction query) {
     const std::string agentText = agentTextOf(host);
 
     if (form == OutputForm::Verbose) {
-        std::fputs(kBanner, out);
+        printBanner(out);
         std::fputs("Agent:\t", out);
         std::fputs(agentText.c_str(), out);
         // Shown before a silent agent keeps the run waiting.
