@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/Sockets.h"
 #include "snmp/protocol/SnmpMessage.h"
 #include "snmp/protocol/VarBind.h"
 #include "snmp/protocol/WellKnownOids.h"
+#include "snmp/transport/SocketLibrary.h"
 #include "snmp/transport/UdpTransport.h"
 #include "snmp/values/OidValue.h"
 
@@ -49,10 +49,9 @@ void exchange(const char* host, const char* community, Reporter& reporter) {
 
 void queryDescription(const char* host, const char* community, Reporter& reporter) {
     // A failed start leaves the transport's socket calls failing, which ends
-    // on the failure path.
-    platform::startSockets();
+    // on the failure path; the library stops after everything else is gone.
+    const snmp::SocketLibrary sockets;
     exchange(host, community, reporter);
-    platform::stopSockets();
 }
 
 }  // namespace quarlin

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/Sockets.h"
+
 namespace snmp {
 
 namespace {

@@ -1,10 +1,10 @@
-#include "snmp/values/OctetContent.h"
+#include "snmp/values/SnmpValue.h"
 
 #include <cstring>
 
 namespace snmp {
 
-void OctetContent::assign(const std::uint8_t* octets, std::size_t count) {
+void SnmpValue::OctetContent::assign(const std::uint8_t* octets, std::size_t count) {
     std::uint8_t* destination = inline_;
     if (count <= kInlineCapacity) {
         heap_.reset();

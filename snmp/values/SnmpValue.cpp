@@ -22,6 +22,8 @@ SnmpValue::SnmpValue(ReadCursor& cursor, std::uint16_t tag, const char* typeName
     contentLength_ = cursor.failed() ? 0 : static_cast<std::uint16_t>(length);
 }
 
+std::uint32_t SnmpValue::encodedSize() const noexcept { return tlvSize(contentLength_); }
+
 std::uint8_t* SnmpValue::encodeToBuffer() const {
     std::uint8_t* buffer = new std::uint8_t[encodedSize()];
     std::uint8_t* cursor = buffer;

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Sockets.h"
 #include "snmp/protocol/SnmpMessage.h"
 #include "tests/fixtures/Datagrams.h"
 #include "tests/fixtures/Octets.h"

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/Sockets.h"
+// The socket library's address types, known here by name only: their layout
+// is the platform's, kept out of the library's interface.
+struct sockaddr_in;
+struct in_addr;
 
 namespace snmp {
 
@@ -22,16 +25,16 @@ public:
     UdpSocket& operator=(const UdpSocket&) = delete;
 
     // The agent's port as given, host byte order.
-    std::int32_t getPort() const noexcept { return port_; }
-    std::int32_t getBufferSize() const noexcept { return bufferSize_; }
+    std::int32_t getPort() const noexcept;
+    std::int32_t getBufferSize() const noexcept;
     // The last datagram received, then zero octets up to getBufferSize().
-    const std::uint8_t* getBuffer() const noexcept { return buffer_.get(); }
+    const std::uint8_t* getBuffer() const noexcept;
     // Octets of the last datagram; 0 after a time-out or a failed receive.
-    std::int32_t getReceivedLength() const noexcept { return receivedLength_; }
+    std::int32_t getReceivedLength() const noexcept;
     // The platform's code for the latest failed socket call; 0 until one fails.
-    std::int32_t getLastError() const noexcept { return lastError_; }
-    std::int32_t getTimeout() const noexcept { return timeoutSeconds_; }
-    bool isReady() const noexcept { return ready_; }
+    std::int32_t getLastError() const noexcept;
+    std::int32_t getTimeout() const noexcept;
+    bool isReady() const noexcept;
 
 protected:
     // Opens the socket and a 4096-octet buffer. A socket that cannot be
@@ -61,27 +64,20 @@ protected:
     std::int32_t recordLastError() noexcept;
     // Stores code as the latest error, for failures outside the socket calls
     // (a name that does not resolve).
-    void recordError(std::int32_t code) noexcept { lastError_ = code; }
+    void recordError(std::int32_t code) noexcept;
 
-    void setTimeoutSeconds(std::int32_t seconds) noexcept { timeoutSeconds_ = seconds; }
+    void setTimeoutSeconds(std::int32_t seconds) noexcept;
     // Where sendMessage sends: the agent's address, with the port of setPort.
-    const sockaddr_in& agentAddress() const noexcept { return agentAddress_; }
-    void setAgentAddress(const in_addr& address) noexcept { agentAddress_.sin_addr = address; }
+    const sockaddr_in& agentAddress() const noexcept;
+    void setAgentAddress(const in_addr& address) noexcept;
     // Binds the socket to any local address and a free port. Success makes
     // the socket ready; a failure records the error.
     void bindToAnyLocalAddress() noexcept;
 
 private:
-    std::int32_t port_;
-    std::int32_t bufferSize_ = 0;
-    std::unique_ptr<std::uint8_t[]> buffer_;
-    std::int32_t receivedLength_ = 0;
-    std::int32_t lastError_ = 0;
-    std::int32_t timeoutSeconds_;
-    platform::SocketHandle socketHandle_ = platform::kInvalidSocket;
-    sockaddr_in agentAddress_{};
-    sockaddr_in localAddress_{};
-    bool ready_ = false;
+    // The socket, its addresses and its buffer, in the platform's types.
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace snmp

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "snmp/ber/BerObject.h"
-#include "snmp/ber/BerPrimitives.h"
 #include "snmp/ber/ReadCursor.h"
-#include "snmp/values/OctetContent.h"
 
 namespace snmp {
 
@@ -26,12 +26,37 @@ public:
     virtual const char* toText() const = 0;
 
     // 1 + lengthFieldSize(content length) + content length, in full width.
-    std::uint32_t encodedSize() const noexcept { return tlvSize(contentLength_); }
+    std::uint32_t encodedSize() const noexcept;
     const char* getTypeName() const noexcept { return typeName_; }
     std::uint16_t getTag() const noexcept { return tag_; }
     std::uint16_t getContentLength() const noexcept { return contentLength_; }
 
 protected:
+    // The owned content octets of a string-like value (octet strings,
+    // IpAddress, Opaque, object identifiers); the value keeps the count.
+    // Short contents (communities, most identifiers, addresses) are kept
+    // inline, so decoding a typical message allocates nothing for them;
+    // longer ones go to the heap.
+    class OctetContent {
+    public:
+        OctetContent() noexcept = default;
+        OctetContent(const OctetContent&) = delete;
+        OctetContent& operator=(const OctetContent&) = delete;
+        OctetContent(OctetContent&&) noexcept = default;
+        OctetContent& operator=(OctetContent&&) noexcept = default;
+        ~OctetContent() = default;
+
+        // Replaces the content by a copy of count octets.
+        void assign(const std::uint8_t* octets, std::size_t count);
+        const std::uint8_t* data() const noexcept { return heap_ ? heap_.get() : inline_; }
+
+    private:
+        static constexpr std::size_t kInlineCapacity = 24;
+
+        std::uint8_t inline_[kInlineCapacity] = {};
+        std::unique_ptr<std::uint8_t[]> heap_;
+    };
+
     SnmpValue(std::uint16_t tag, const char* typeName) noexcept;
     // Values held in place (a PDU's fields) are copied or moved whole.
     SnmpValue(const SnmpValue&) = default;

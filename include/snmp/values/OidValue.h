@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "snmp/values/OctetContent.h"
 #include "snmp/values/SnmpValue.h"
 
 namespace snmp {

@@ -1,0 +1,37 @@
+# What `cmake --install` puts under the prefix, in two components: Tool (the
+# program, its manual page, the README) and Development (the library, its
+# public headers and the files find_package and pkg-config read). Included
+# only when Quarlin is the top-level project (QUARLIN_INSTALL).
+include(CMakePackageConfigHelpers)
+
+if(QUARLIN_BUILD_TOOL)
+  install(TARGETS quarlin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Tool)
+  install(FILES ${PROJECT_SOURCE_DIR}/doc/quarlin.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Tool)
+  # share/doc/quarlin, as Debian names it (GNUInstallDirs would use the project name, Quarlin).
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quarlin COMPONENT Tool)
+endif()
+
+set(quarlin_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Quarlin)
+
+install(TARGETS snmp platform EXPORT QuarlinTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
+# Only the public headers: the internals never reach a user's include path.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quarlin COMPONENT Development
+  FILES_MATCHING PATTERN "*.h")
+install(EXPORT QuarlinTargets NAMESPACE quarlin:: DESTINATION ${quarlin_cmake_dir} COMPONENT Development)
+
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/QuarlinConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/QuarlinConfig.cmake INSTALL_DESTINATION ${quarlin_cmake_dir})
+# 1.x satisfies a request for 1.0 and later; 2.0 would not.
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/QuarlinConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/QuarlinConfig.cmake ${PROJECT_BINARY_DIR}/QuarlinConfigVersion.cmake
+  DESTINATION ${quarlin_cmake_dir} COMPONENT Development)
+
+set(quarlin_pc_system_libs "")
+if(WIN32)
+  set(quarlin_pc_system_libs "-lws2_32")
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/cmake/quarlin.pc.in ${PROJECT_BINARY_DIR}/quarlin.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/quarlin.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT Development)
