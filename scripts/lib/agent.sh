@@ -13,15 +13,17 @@ in_private_network() {
   unshare --net -- bash -c 'ip link set lo up && exec "$@"' bash "$@"
 }
 
-# start_agent DESCRIPTION: starts snmpd with the read-only community public
-# and DESCRIPTION as its sysDescr, and returns once it listens. Call it inside
-# the private network; stop_agent ends it.
+# start_agent DESCRIPTION [ENDPOINTS]: starts snmpd with the read-only
+# community public and DESCRIPTION as its sysDescr, and returns once it
+# listens. ENDPOINTS is snmpd's list of addresses to serve, by default
+# udp:127.0.0.1:161. Call it inside the private network; stop_agent ends it.
 start_agent() {
+  local endpoints="${2:-udp:127.0.0.1:161}"
   agent_dir="$(mktemp -d /tmp/quarlin-agent-XXXXXX)"
-  printf 'rocommunity public 127.0.0.1\nsysDescr %s\n' "$1" >"$agent_dir/snmpd.conf"
+  printf 'rocommunity public 127.0.0.0/8\nsysDescr %s\n' "$1" >"$agent_dir/snmpd.conf"
   # No MIB files to parse, and the agent's persistent files in its own folder.
   MIBS='' MIBDIRS="$agent_dir/no-mibs" SNMP_PERSISTENT_DIR="$agent_dir/persistent" \
-    /usr/sbin/snmpd -f -Lf "$agent_dir/snmpd.log" -C -c "$agent_dir/snmpd.conf" udp:127.0.0.1:161 \
+    /usr/sbin/snmpd -f -Lf "$agent_dir/snmpd.log" -C -c "$agent_dir/snmpd.conf" "$endpoints" \
     </dev/null >/dev/null 2>&1 &
   agent_pid=$!
   for _ in $(seq 200); do
