@@ -10,6 +10,9 @@ required_packages=(
   # The end-to-end and interop tests, the demo and the timing: a real SNMP agent
   # and manager to compare with, and ip for the private network namespaces.
   snmpd snmp iproute2
+  # The library as a user builds it: pkg-config reads quarlin.pc, and the
+  # examples' notifications go to Debian's notification receiver.
+  pkg-config snmptrapd
   # Fuzzing (clang with libFuzzer and the sanitizer runtimes) and the benchmarks.
   clang libclang-rt-dev libbenchmark-dev
   # scripts/check: layout, static analysis of the C++ and of the shell scripts.

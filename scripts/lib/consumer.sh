@@ -1,0 +1,148 @@
+# Sourced by scripts/test after setup.sh: the library as another project uses
+# it. A release build is installed into a scratch prefix; the installed
+# headers are checked (public ones only, each compiling on its own); the
+# program of tests/consumer is built and run against the prefix, through
+# add_subdirectory and with pkg-config's flags; the examples are built
+# against the prefix and their notifications checked in Debian's snmptrapd.
+# shellcheck shell=bash disable=SC2154  # repo_root and jobs come from setup.sh
+
+# consumer_pass: the whole pass, in a scratch folder that goes away with it.
+# A subshell, so that its clean-up and its failures stay its own.
+consumer_pass() (
+  set -euo pipefail
+  local scratch prefix
+  scratch="$(mktemp -d /tmp/quarlin-consumer-XXXXXX)"
+  trap 'rm -rf "$scratch"' EXIT
+  prefix="$scratch/prefix"
+
+  echo "-- release build of the library, installed into a scratch prefix"
+  # The library alone, as a packager builds it; no tool, no tests. The
+  # prefix is given when configuring, as quarlin.pc records it.
+  cmake -S "$repo_root" -B "$scratch/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQUARLIN_BUILD_TOOL=OFF -DQUARLIN_BUILD_TESTS=OFF -DQUARLIN_WARNINGS_AS_ERRORS=ON >/dev/null
+  cmake --build "$scratch/build" -j "$jobs"
+  cmake --install "$scratch/build" >/dev/null
+
+  echo "-- installed headers: the public ones only, each compiling on its own"
+  consumer_check_installed_headers "$prefix/include/quarlin"
+  consumer_compile_headers_alone "$prefix/include/quarlin" "$scratch/headers"
+
+  echo "-- tests/consumer against the installed package"
+  cmake -S "$repo_root/tests/consumer" -B "$scratch/package" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+  cmake --build "$scratch/package" -j "$jobs"
+  consumer_check_include_flags "$scratch/package/compile_commands.json"
+  "$scratch/package/consumer-check"
+
+  echo "-- tests/consumer with the repository through add_subdirectory"
+  cmake -S "$repo_root/tests/consumer" -B "$scratch/subdirectory" -DQUARLIN_SOURCE_DIR="$repo_root" >/dev/null
+  cmake --build "$scratch/subdirectory" -j "$jobs"
+  "$scratch/subdirectory/consumer-check"
+  # The including project's install must not carry any of Quarlin's files.
+  cmake --install "$scratch/subdirectory" --prefix "$scratch/subdirectory-install" >/dev/null
+  if [ -n "$(find "$scratch/subdirectory-install" -type f 2>/dev/null)" ]; then
+    echo "add_subdirectory of Quarlin installs files of its own:" >&2
+    find "$scratch/subdirectory-install" -type f >&2
+    return 1
+  fi
+
+  echo "-- tests/consumer built with pkg-config's flags"
+  consumer_build_with_pkg_config "$prefix" "$scratch/pkg-config-check"
+  "$scratch/pkg-config-check"
+
+  echo "-- examples against the installed package, their notifications in snmptrapd"
+  cmake -S "$repo_root/examples" -B "$scratch/examples" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+  cmake --build "$scratch/examples" -j "$jobs"
+  if [ "$(id -u)" -ne 0 ] && [ "${CI:-}" != true ]; then
+    echo "skipped: the snmptrapd test makes a private network namespace, which needs root"
+  else
+    "$repo_root/tests/consumer/notifications-to-snmptrapd" \
+      "$scratch/examples/notification-sender" "$scratch/examples/inform-sender"
+  fi
+)
+
+# consumer_check_installed_headers INCLUDE_DIR: the installed headers are
+# exactly those of the repository's include/, and none of the internal ones
+# (the headers kept beside the library's sources) is among them.
+consumer_check_installed_headers() {
+  local include_dir="$1" status=0 name
+  if ! diff <(cd "$repo_root/include" && find . -name '*.h' | sort) \
+    <(cd "$include_dir" && find . -type f | sort) >&2; then
+    echo "the installed headers (>) differ from those of include/ (<)" >&2
+    status=1
+  fi
+  # Internal headers are included as "snmp/ber/BerTags.h", "platform/Sockets.h".
+  local internal=()
+  mapfile -t internal < <(cd "$repo_root" && find snmp platform -name '*.h')
+  for name in "${internal[@]}"; do
+    if [ -e "$include_dir/$name" ]; then
+      echo "the internal header $name is installed" >&2
+      status=1
+    fi
+  done
+  # And these by name, wherever they would land.
+  for name in BerTags.h BerPrimitives.h DottedText.h PduFactory.h PduField.h Sockets.h; do
+    if [ -n "$(find "$include_dir" -name "$name")" ]; then
+      echo "the internal header $name is installed" >&2
+      status=1
+    fi
+  done
+  if [ -e "$include_dir/platform" ]; then
+    echo "the platform folder is installed" >&2
+    status=1
+  fi
+  return "$status"
+}
+
+# consumer_compile_headers_alone INCLUDE_DIR WORK_DIR: a translation unit
+# for every installed header that includes only it, compiled with nothing
+# but INCLUDE_DIR on the include path (the units live in WORK_DIR, so no
+# other folder is searched first).
+consumer_compile_headers_alone() {
+  local include_dir="$1" work_dir="$2" header unit
+  mkdir -p "$work_dir"
+  while IFS= read -r header; do
+    unit="$work_dir/$(printf '%s' "$header" | tr '/.' '__').cpp"
+    printf '#include "%s"\n' "$header" >"$unit"
+    printf '%s\n' "$unit"
+  done < <(cd "$include_dir" && find . -name '*.h' -printf '%P\n' | sort) |
+    xargs -r -P "$jobs" -I '{}' \
+      c++ -std=c++17 -fsyntax-only -Wall -Wextra -Wpedantic -Werror -I "$include_dir" '{}'
+}
+
+# consumer_check_include_flags COMPILE_COMMANDS: no compile command of the
+# consumer's build puts a folder of the repository on the include path.
+consumer_check_include_flags() {
+  local found
+  found="$(grep -oE -- '(-I|-isystem |-iquote )[^ "]+' "$1" | grep -F -- "$repo_root" || true)"
+  if [ -n "$found" ]; then
+    echo "the consumer's build has the repository on its include path:" >&2
+    echo "$found" >&2
+    return 1
+  fi
+}
+
+# consumer_build_with_pkg_config PREFIX PROGRAM: builds the consumer's one
+# source file into PROGRAM with nothing but the flags pkg-config gives for
+# quarlin from PREFIX.
+consumer_build_with_pkg_config() {
+  local prefix="$1" program="$2" pc_file flags
+  pc_file="$(find "$prefix" -name quarlin.pc -print -quit)"
+  if [ -z "$pc_file" ]; then
+    echo "no quarlin.pc under the prefix" >&2
+    return 1
+  fi
+  export PKG_CONFIG_PATH
+  PKG_CONFIG_PATH="$(dirname "$pc_file")"
+  pkg-config --exists 'quarlin >= 1.0'
+  flags="$(pkg-config --cflags --libs quarlin)"
+  echo "pkg-config --cflags --libs quarlin: $flags"
+  if [[ " $flags " != *" -I$prefix/"* || " $flags " != *" -L$prefix/"* || " $flags " == *"$repo_root"* ]]; then
+    echo "pkg-config's flags should name folders of the prefix $prefix, and none of the repository" >&2
+    return 1
+  fi
+  # The flags are words for the compiler's command line.
+  # shellcheck disable=SC2086
+  c++ -std=c++17 -o "$program" "$repo_root/tests/consumer/ConsumerCheck.cpp" $flags
+}
