@@ -35,8 +35,10 @@ consumer_pass() (
   "$scratch/package/consumer-check"
 
   echo "-- tests/consumer with the repository through add_subdirectory"
-  cmake -S "$repo_root/tests/consumer" -B "$scratch/subdirectory" -DQUARLIN_SOURCE_DIR="$repo_root" >/dev/null
+  cmake -S "$repo_root/tests/consumer" -B "$scratch/subdirectory" -DQUARLIN_SOURCE_DIR="$repo_root" \
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
   cmake --build "$scratch/subdirectory" -j "$jobs"
+  consumer_check_include_flags "$scratch/subdirectory/compile_commands.json" "$repo_root/include"
   "$scratch/subdirectory/consumer-check"
   # The including project's install must not carry any of Quarlin's files.
   cmake --install "$scratch/subdirectory" --prefix "$scratch/subdirectory-install" >/dev/null
@@ -111,16 +113,30 @@ consumer_compile_headers_alone() {
       c++ -std=c++17 -fsyntax-only -Wall -Wextra -Wpedantic -Werror -I "$include_dir" '{}'
 }
 
-# consumer_check_include_flags COMPILE_COMMANDS: no compile command of the
-# consumer's build puts a folder of the repository on the include path.
+# consumer_check_include_flags COMPILE_COMMANDS [ALLOWED]: the consumer's own
+# source is compiled with no folder of the repository on its include path,
+# except ALLOWED (the public headers' folder, when built through
+# add_subdirectory).
 consumer_check_include_flags() {
-  local found
-  found="$(grep -oE -- '(-I|-isystem |-iquote )[^ "]+' "$1" | grep -F -- "$repo_root" || true)"
-  if [ -n "$found" ]; then
-    echo "the consumer's build has the repository on its include path:" >&2
-    echo "$found" >&2
+  local allowed="${2:-}" flag dir status=0
+  if ! grep -qF 'ConsumerCheck.cpp' "$1"; then
+    echo "$1 has no compile command for the consumer" >&2
     return 1
   fi
+  while IFS= read -r flag; do
+    dir="${flag#-I}"
+    dir="${dir#-isystem }"
+    dir="${dir#-iquote }"
+    case "$dir" in
+      "$repo_root" | "$repo_root"/*)
+        if [ "$dir" != "$allowed" ]; then
+          echo "the consumer is compiled with $dir, a folder of the repository, on its include path" >&2
+          status=1
+        fi
+        ;;
+    esac
+  done < <(grep -F '"command"' "$1" | grep -F 'ConsumerCheck.cpp' | grep -oE -- '(-I|-isystem |-iquote )[^ "]+')
+  return "$status"
 }
 
 # consumer_build_with_pkg_config PREFIX PROGRAM: builds the consumer's one
