@@ -31,3 +31,10 @@ if(QUARLIN_FUZZ)
     -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(quarlin_options INTERFACE -fsanitize=address,undefined)
 endif()
+
+# With interprocedural optimisation (the release and bench presets) GCC would
+# put only its intermediate code into the objects; an installed archive must
+# link into any program, with or without it, so the objects keep machine code too.
+if(CMAKE_INTERPROCEDURAL_OPTIMIZATION AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(quarlin_options INTERFACE -ffat-lto-objects)
+endif()

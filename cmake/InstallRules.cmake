@@ -33,5 +33,8 @@ set(quarlin_pc_system_libs "")
 if(WIN32)
   set(quarlin_pc_system_libs "-lws2_32")
 endif()
+# The prefix relative to the .pc file's own folder, so that an installed tree
+# can be moved (or installed with --prefix) and still be found whole.
+file(RELATIVE_PATH quarlin_pc_prefix_from_pcfiledir /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/quarlin.pc.in ${PROJECT_BINARY_DIR}/quarlin.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/quarlin.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT Development)

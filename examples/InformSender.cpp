@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr std::int32_t kReceiverPort = 162;
+constexpr std::int32_t kReceiverPort = snmp::kSnmpTrapPort;
 constexpr char kDefaultCommunity[] = "public";
 constexpr std::int32_t kAttempts = 3;
 constexpr std::int32_t kWaitSeconds = 1;

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr std::int32_t kReceiverPort = 162;
+constexpr std::int32_t kReceiverPort = snmp::kSnmpTrapPort;
 constexpr char kDefaultCommunity[] = "public";
 
 // The event: disk /var of this sender is 93 % full. The enterprise arc 32473

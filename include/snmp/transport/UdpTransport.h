@@ -11,6 +11,8 @@ class SnmpMessage;
 
 // The UDP port on which agents take requests.
 constexpr std::int32_t kSnmpAgentPort = 161;
+// The UDP port on which managers take traps and informs.
+constexpr std::int32_t kSnmpTrapPort = 162;
 
 // One SNMP exchange over UDP with one agent. Construction resolves the agent
 // (a dotted IPv4 address, else a host name) and binds the socket to any
