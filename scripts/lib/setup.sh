@@ -19,6 +19,8 @@ required_packages=(
   clang-format clang-tidy shellcheck
   # The Windows build: cross-compiler, GoogleTest's sources, and Wine to run the programs.
   g++-mingw-w64-x86-64 googletest wine wine64
+  # The zip for Windows users: made with zip, unpacked by its test.
+  zip unzip
 )
 
 missing_packages() {
