@@ -21,6 +21,9 @@ required_packages=(
   g++-mingw-w64-x86-64 googletest wine wine64
   # The zip for Windows users: made with zip, unpacked by its test.
   zip unzip
+  # scripts/package: the Debian package (debhelper, dpkg-dev), its checks (lintian,
+  # hardening-check from devscripts), and man to find the installed manual page.
+  debhelper dpkg-dev devscripts lintian man-db
 )
 
 missing_packages() {

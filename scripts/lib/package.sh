@@ -1,0 +1,181 @@
+# Sourced by scripts/package after setup.sh and agent.sh: builds the tool's
+# Debian package from a copy of the work tree, and the checks of the package.
+# shellcheck shell=bash disable=SC2154  # repo_root and jobs come from setup.sh
+
+# The one version: project(Quarlin VERSION ...) in CMakeLists.txt.
+project_version() {
+  tr '\n' ' ' <"$repo_root/CMakeLists.txt" |
+    sed -n 's/.*project([[:space:]]*Quarlin[[:space:]]\{1,\}VERSION[[:space:]]\{1,\}\([0-9][0-9.]*\).*/\1/p'
+}
+
+# package_version: the package's version from debian/changelog (such as
+# 1.0-1), once its upstream part is known to be the project's version.
+package_version() {
+  local version upstream project
+  version="$(dpkg-parsechangelog -l "$repo_root/debian/changelog" -S Version)"
+  upstream="${version#*:}"
+  upstream="${upstream%-*}"
+  project="$(project_version)"
+  if [ -z "$project" ]; then
+    echo "CMakeLists.txt: no project(Quarlin VERSION ...) found" >&2
+    return 1
+  fi
+  if [ "$upstream" != "$project" ]; then
+    echo "debian/changelog's last entry is for version $upstream, but CMakeLists.txt's project() is" >&2
+    echo "version $project: they must agree (a new version needs a changelog entry, such as $project-1)." >&2
+    return 1
+  fi
+  echo "$version"
+}
+
+# Every file of the work tree that git does not ignore, committed or not,
+# relative to the repository's root and NUL-separated: what is packaged is
+# what the developer sees.
+work_tree_files() {
+  local file
+  git -C "$repo_root" ls-files -z --cached --others --exclude-standard | while IFS= read -r -d '' file; do
+    # A file deleted but not yet committed is still listed as tracked.
+    if [ -e "$repo_root/$file" ] || [ -L "$repo_root/$file" ]; then
+      printf '%s\0' "$file"
+    fi
+  done
+}
+
+# build_package FOLDER VERSION: copies the work tree to FOLDER/quarlin-UPSTREAM
+# and builds the binary package there with debhelper; the .deb lands in
+# FOLDER. Dated by the last commit, so that the same sources give the same
+# package wherever they are built. The build's output goes to FOLDER/build.log
+# and is shown when the build fails.
+build_package() {
+  local folder=$1 version=$2 source_dir epoch
+  source_dir="$folder/quarlin-${version%-*}"
+  mkdir -p "$source_dir"
+  work_tree_files | tar -C "$repo_root" --null -T - -cf - | tar -xf - -C "$source_dir"
+  epoch="$(git -C "$repo_root" log -1 --format=%ct)"
+  if ! (cd "$source_dir" &&
+    SOURCE_DATE_EPOCH="$epoch" LC_ALL=C.UTF-8 dpkg-buildpackage --build=binary --no-sign -J"$jobs") \
+    >"$folder/build.log" 2>&1; then
+    tail -n 40 "$folder/build.log" >&2
+    echo "the package did not build; the whole log is in $folder/build.log" >&2
+    return 1
+  fi
+}
+
+# check_lintian DEB: any error or warning fails. The overrides, each with its
+# reason, are in debian/quarlin.lintian-overrides.
+check_lintian() {
+  lintian --allow-root --fail-on error,warning --display-info --pedantic "$1" &&
+    echo "lintian: no errors, no warnings"
+}
+
+# check_hardening DEB FOLDER: unpacks the package into FOLDER and has
+# hardening-check look at the tool. The five protections Debian's build flags
+# give must be there. Control-flow integrity stays "no" on Debian 12 (its C
+# library's start-up files are not marked for it), and stack clash protection
+# is often "unknown" (no large stack frames to probe), so neither is judged.
+check_hardening() {
+  local deb=$1 tree=$2 report protection missing=0
+  dpkg-deb -x "$deb" "$tree" || return 1
+  report="$(hardening-check "$tree/usr/bin/quarlin" || true)"
+  echo "$report"
+  for protection in "Position Independent Executable" "Stack protected" "Fortify Source functions" \
+    "Read-only relocations" "Immediate binding"; do
+    if ! grep -q "^ $protection: yes" <<<"$report"; then
+      echo "hardening-check: \"$protection\" is not yes" >&2
+      missing=1
+    fi
+  done
+  return "$missing"
+}
+
+# check_reproducible DEB DEB: two builds of the same sources in two folders
+# must be equal byte for byte; when they are not, says which files differ.
+check_reproducible() {
+  local first=$1 second=$2 first_sum second_sum
+  first_sum="$(sha256sum <"$first" | cut -d' ' -f1)"
+  second_sum="$(sha256sum <"$second" | cut -d' ' -f1)"
+  echo "  $first_sum  $first"
+  echo "  $second_sum  $second"
+  if [ "$first_sum" = "$second_sum" ]; then
+    echo "the two builds are equal"
+    return 0
+  fi
+  echo "the two builds differ:" >&2
+  local trees
+  trees="$(mktemp -d)"
+  dpkg-deb -R "$first" "$trees/first"
+  dpkg-deb -R "$second" "$trees/second"
+  diff -rq "$trees/first" "$trees/second" >&2 || true
+  rm -rf "$trees"
+  return 1
+}
+
+# The description the local snmpd gives in the install test.
+installed_test_description="Quarlin package test agent, Debian snmpd on 127.0.0.1"
+
+# query_installed_tool: inside a private network, starts snmpd and asks it
+# with the installed tool; the line must be the expected one byte for byte.
+query_installed_tool() {
+  local output status=0
+  start_agent "$installed_test_description" || return 1
+  trap stop_agent EXIT
+  output="$(mktemp)"
+  quarlin 127.0.0.1 public -l >"$output" || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "quarlin 127.0.0.1 public -l exited with status $status" >&2
+    return 1
+  fi
+  if ! cmp <(printf '127.0.0.1,%s\n' "$installed_test_description") "$output"; then
+    echo "quarlin 127.0.0.1 public -l printed, in hex:" >&2
+    od -An -c "$output" >&2
+    rm -f "$output"
+    return 1
+  fi
+  rm -f "$output"
+  echo "the installed quarlin asked a local snmpd: $(printf '127.0.0.1,%s' "$installed_test_description")"
+}
+
+# check_install DEB: installs the package, checks where its files land and
+# that the installed tool queries a local snmpd (in a private network), then
+# removes and purges it and checks that nothing of it is left. Needs root and
+# changes the machine's packages, so it refuses to touch an installed quarlin.
+check_install() {
+  local deb=$1 found file status=0
+  if dpkg-query -W -f='${Status}' quarlin 2>/dev/null | grep -q ' installed$'; then
+    echo "quarlin is installed on this machine already; remove it first (dpkg --purge quarlin)" >&2
+    return 1
+  fi
+  dpkg -i "$deb" >/dev/null || return 1
+  # Whatever fails from here, the package goes again.
+  (
+    found="$(command -v quarlin || true)"
+    [ "$found" = /usr/bin/quarlin ] || { echo "quarlin is found at '$found', not /usr/bin/quarlin" >&2; exit 1; }
+    found="$(man -w quarlin 2>&1 || true)"
+    [ "$found" = /usr/share/man/man1/quarlin.1.gz ] || { echo "man -w quarlin gives '$found'" >&2; exit 1; }
+    for file in copyright README.md.gz; do
+      [ -f "/usr/share/doc/quarlin/$file" ] || { echo "/usr/share/doc/quarlin/$file is missing" >&2; exit 1; }
+    done
+    echo "installed: /usr/bin/quarlin, $(man -w quarlin), /usr/share/doc/quarlin"
+    in_private_network "$repo_root/scripts/package" --query-installed-tool
+  ) || status=$?
+
+  dpkg -r quarlin >/dev/null || status=1
+  for file in /usr/bin/quarlin /usr/share/man/man1/quarlin.1.gz; do
+    [ ! -e "$file" ] || { echo "$file is left after dpkg -r" >&2; status=1; }
+  done
+  # A package without configuration files is gone at dpkg -r already.
+  if [ "$(dpkg-query -W -f='${db:Status-Status}' quarlin 2>/dev/null)" = config-files ]; then
+    dpkg --purge quarlin >/dev/null || status=1
+  fi
+  if dpkg -L quarlin >/dev/null 2>&1; then
+    echo "dpkg -L quarlin still lists files after the purge" >&2
+    status=1
+  fi
+  # Every file the package held, and its own folder, must be gone.
+  while IFS= read -r file; do
+    [ ! -e "$file" ] || { echo "$file is left after the purge" >&2; status=1; }
+  done < <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\.||')
+  [ ! -e /usr/share/doc/quarlin ] || { echo "/usr/share/doc/quarlin is left after the purge" >&2; status=1; }
+  [ "$status" -ne 0 ] || echo "removed and purged: nothing of the package is left"
+  return "$status"
+}
