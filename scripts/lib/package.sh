@@ -50,8 +50,12 @@ build_package() {
   local folder=$1 version=$2 source_dir epoch
   source_dir="$folder/quarlin-${version%-*}"
   mkdir -p "$source_dir"
-  work_tree_files | tar -C "$repo_root" --null -T - -cf - | tar -xf - -C "$source_dir"
   epoch="$(git -C "$repo_root" log -1 --format=%ct)"
+  work_tree_files | tar -C "$repo_root" --null -T - -cf - | tar -xf - -C "$source_dir"
+  # The package keeps a file's time when it is older than the last commit, so
+  # every file gets the commit's time: a fresh clone and a work tree edited
+  # days ago then give the same package.
+  find "$source_dir" -exec touch --no-dereference --date="@$epoch" {} +
   if ! (cd "$source_dir" &&
     SOURCE_DATE_EPOCH="$epoch" LC_ALL=C.UTF-8 dpkg-buildpackage --build=binary --no-sign -J"$jobs") \
     >"$folder/build.log" 2>&1; then
