@@ -15,8 +15,9 @@ required_packages=(
   pkg-config snmptrapd
   # Fuzzing (clang with libFuzzer and the sanitizer runtimes) and the benchmarks.
   clang libclang-rt-dev libbenchmark-dev
-  # scripts/check: layout, static analysis of the C++ and of the shell scripts.
-  clang-format clang-tidy shellcheck
+  # scripts/check: layout, static analysis of the C++ and of the shell scripts,
+  # and the manual page's warnings.
+  clang-format clang-tidy shellcheck groff-base
   # The Windows build: cross-compiler, GoogleTest's sources, and Wine to run the programs.
   g++-mingw-w64-x86-64 googletest wine wine64
   # The zip for Windows users: made with zip, unpacked by its test.
