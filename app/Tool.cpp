@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/Version.h"
-#include "platform/Text.h"
+#include "platform/UpperCase.h"
 
 namespace quarlin {
 namespace {

@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "snmp/protocol/MessageDecoder.h"
-#include "snmp/protocol/SnmpMessage.h"
+#include <quarlin/snmp/protocol/MessageDecoder.h>
+#include <quarlin/snmp/protocol/SnmpMessage.h>
 #include "tests/fixtures/Datagrams.h"
 
 namespace {
 
-using fixtures::Octets;
+using quarlin::test::Octets;
 
 // A reply to the tool's request whose description is length printable
 // octets: 40 + length octets in all (41 gives 81).
@@ -18,12 +18,12 @@ Octets replyWithDescriptionOf(std::size_t length) {
     std::string description = "Router model 7, software release 12.4(3), built on a quiet day";
     while (description.size() < length) description += description;
     description.resize(length);
-    return fixtures::sysDescrResponse(description);
+    return quarlin::test::sysDescrResponse(description);
 }
 
-std::unique_ptr<snmp::SnmpMessage> decode(const Octets& datagram) {
-    snmp::MessageDecoder decoder(datagram.data(), static_cast<std::int32_t>(datagram.size()));
-    return std::unique_ptr<snmp::SnmpMessage>(decoder.release());
+std::unique_ptr<quarlin::snmp::SnmpMessage> decode(const Octets& datagram) {
+    quarlin::snmp::MessageDecoder decoder(datagram.data(), static_cast<std::int32_t>(datagram.size()));
+    return std::unique_ptr<quarlin::snmp::SnmpMessage>(decoder.release());
 }
 
 void setDatagramCounters(benchmark::State& state, const Octets& datagram) {
@@ -36,7 +36,7 @@ void setDatagramCounters(benchmark::State& state, const Octets& datagram) {
 void DecodeSysDescrResponse(benchmark::State& state) {
     const Octets datagram = replyWithDescriptionOf(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        std::unique_ptr<snmp::SnmpMessage> reply = decode(datagram);
+        std::unique_ptr<quarlin::snmp::SnmpMessage> reply = decode(datagram);
         benchmark::DoNotOptimize(reply.get());
     }
     setDatagramCounters(state, datagram);
@@ -48,7 +48,7 @@ BENCHMARK(DecodeSysDescrResponse)->Arg(41)->Arg(60);
 void DecodeAndQuerySysDescrResponse(benchmark::State& state) {
     const Octets datagram = replyWithDescriptionOf(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        std::unique_ptr<snmp::SnmpMessage> reply = decode(datagram);
+        std::unique_ptr<quarlin::snmp::SnmpMessage> reply = decode(datagram);
         benchmark::DoNotOptimize(reply->getRequestId());
         benchmark::DoNotOptimize(reply->getErrorStatus());
         benchmark::DoNotOptimize(reply->getVarBindValue(1));
@@ -60,11 +60,11 @@ BENCHMARK(DecodeAndQuerySysDescrResponse)->Arg(41)->Arg(60);
 // A response carrying 50 bindings of mixed types.
 void DecodeMixedResponse(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
-    fixtures::Response fields;
+    quarlin::test::Response fields;
     fields.version = 1;
-    const Octets datagram = fixtures::getResponse(fields, fixtures::mixedBindings(count));
+    const Octets datagram = quarlin::test::getResponse(fields, quarlin::test::mixedBindings(count));
     for (auto _ : state) {
-        std::unique_ptr<snmp::SnmpMessage> reply = decode(datagram);
+        std::unique_ptr<quarlin::snmp::SnmpMessage> reply = decode(datagram);
         benchmark::DoNotOptimize(reply.get());
     }
     setDatagramCounters(state, datagram);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "snmp/protocol/SnmpMessage.h"
+#include <quarlin/snmp/protocol/SnmpMessage.h>
 #include "tests/fixtures/ToolRequest.h"
 
 namespace {
@@ -15,7 +15,7 @@ namespace {
 // it, allocate a zeroed buffer of exactly that size, encode, release it all.
 void BuildAndEncodeRequest(benchmark::State& state) {
     for (auto _ : state) {
-        const std::unique_ptr<snmp::SnmpMessage> request = fixtures::buildToolRequest("public");
+        const std::unique_ptr<quarlin::snmp::SnmpMessage> request = quarlin::test::buildToolRequest("public");
         const std::uint32_t size = request->encodedSize();
         const std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[size]());
         std::uint8_t* cursor = buffer.get();
@@ -28,7 +28,7 @@ BENCHMARK(BuildAndEncodeRequest);
 
 // Sizing and encoding a message built beforehand, into a buffer allocated once.
 void EncodeRequest(benchmark::State& state) {
-    const std::unique_ptr<snmp::SnmpMessage> request = fixtures::buildToolRequest("public");
+    const std::unique_ptr<quarlin::snmp::SnmpMessage> request = quarlin::test::buildToolRequest("public");
     const std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[request->encodedSize()]());
     for (auto _ : state) {
         const std::uint32_t size = request->encodedSize();

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "snmp/ber/ReadCursor.h"
-#include "snmp/values/OidValue.h"
+#include <quarlin/snmp/ber/ReadCursor.h>
+#include <quarlin/snmp/values/OidValue.h>
 
 namespace {
 
@@ -15,7 +15,7 @@ const char* const kTexts[] = {
 void OidFromText(benchmark::State& state) {
     const char* text = kTexts[state.range(0)];
     for (auto _ : state) {
-        snmp::OidValue oid(text);
+        quarlin::snmp::OidValue oid(text);
         benchmark::DoNotOptimize(&oid);
     }
     state.SetLabel(text);
@@ -26,12 +26,12 @@ BENCHMARK(OidFromText)->DenseRange(0, 1);
 // starts after the tag octet, as a decoder leaves it.
 struct Encoding {
     explicit Encoding(const char* text) {
-        const snmp::OidValue source(text);
+        const quarlin::snmp::OidValue source(text);
         std::uint8_t* end = octets;
         source.encode(end);
         length = static_cast<std::size_t>(end - octets - 1);
     }
-    snmp::ReadCursor cursor() const { return snmp::ReadCursor(octets + 1, length); }
+    quarlin::snmp::ReadCursor cursor() const { return quarlin::snmp::ReadCursor(octets + 1, length); }
 
     std::uint8_t octets[64] = {};
     std::size_t length = 0;
@@ -43,8 +43,8 @@ void OidToText(benchmark::State& state) {
     const char* text = kTexts[state.range(0)];
     const Encoding encoding(text);
     for (auto _ : state) {
-        snmp::ReadCursor cursor = encoding.cursor();
-        const snmp::OidValue oid(cursor);
+        quarlin::snmp::ReadCursor cursor = encoding.cursor();
+        const quarlin::snmp::OidValue oid(cursor);
         benchmark::DoNotOptimize(oid.toText());
     }
     state.SetLabel(text);
@@ -55,8 +55,8 @@ BENCHMARK(OidToText)->DenseRange(0, 1);
 void OidDecode(benchmark::State& state) {
     const Encoding encoding(kTexts[state.range(0)]);
     for (auto _ : state) {
-        snmp::ReadCursor cursor = encoding.cursor();
-        const snmp::OidValue oid(cursor);
+        quarlin::snmp::ReadCursor cursor = encoding.cursor();
+        const quarlin::snmp::OidValue oid(cursor);
         benchmark::DoNotOptimize(&oid);
     }
 }

@@ -13,12 +13,10 @@ endif()
 
 set(quarlin_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Quarlin)
 
-install(TARGETS snmp platform EXPORT QuarlinTargets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
-# Only the public headers: the internals never reach a user's include path.
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quarlin COMPONENT Development
-  FILES_MATCHING PATTERN "*.h")
+# Only the public header set: the internals never reach a user's include path.
+install(TARGETS quarlin_snmp quarlin_platform EXPORT QuarlinTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
+  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
 install(EXPORT QuarlinTargets NAMESPACE quarlin:: DESTINATION ${quarlin_cmake_dir} COMPONENT Development)
 
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/QuarlinConfig.cmake.in

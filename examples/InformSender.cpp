@@ -13,17 +13,17 @@
 #include <cstdlib>
 #include <memory>
 
-#include "snmp/protocol/PduBase.h"
-#include "snmp/protocol/SnmpMessage.h"
-#include "snmp/protocol/VarBind.h"
-#include "snmp/transport/SocketLibrary.h"
-#include "snmp/transport/UdpTransport.h"
-#include "snmp/values/OctetStringValue.h"
-#include "snmp/values/OidValue.h"
+#include <quarlin/snmp/protocol/PduBase.h>
+#include <quarlin/snmp/protocol/SnmpMessage.h>
+#include <quarlin/snmp/protocol/VarBind.h>
+#include <quarlin/snmp/transport/SocketLibrary.h>
+#include <quarlin/snmp/transport/UdpTransport.h>
+#include <quarlin/snmp/values/OctetStringValue.h>
+#include <quarlin/snmp/values/OidValue.h>
 
 namespace {
 
-constexpr std::int32_t kReceiverPort = snmp::kSnmpTrapPort;
+constexpr std::int32_t kReceiverPort = quarlin::snmp::kSnmpTrapPort;
 constexpr char kDefaultCommunity[] = "public";
 constexpr std::int32_t kAttempts = 3;
 constexpr std::int32_t kWaitSeconds = 1;
@@ -47,18 +47,20 @@ constexpr char kJobName[] = "nightly backup";
 // sysUpTime.0 and snmpTrapOID.0 (enterprise.0.specific) in front of the
 // event's own binding. The binding and its name and value are handed over
 // to the message, which deletes them.
-std::unique_ptr<snmp::SnmpMessage> buildInform(const char* community) {
-    auto inform = std::make_unique<snmp::SnmpMessage>(snmp::kInformRequest, snmp::kSnmpVersion2c);
+std::unique_ptr<quarlin::snmp::SnmpMessage> buildInform(const char* community) {
+    auto inform =
+        std::make_unique<quarlin::snmp::SnmpMessage>(quarlin::snmp::kInformRequest, quarlin::snmp::kSnmpVersion2c);
     inform->setCommunity(community);
     inform->setRequestId(kRequestId);
     inform->setTrapInfo(kUpTime, kEnterprise, kEnterpriseSpecific, kBackupFinished);
-    inform->addVarBind(new snmp::VarBind(new snmp::OidValue(kJobNameOid), new snmp::OctetStringValue(kJobName)));
+    inform->addVarBind(new quarlin::snmp::VarBind(new quarlin::snmp::OidValue(kJobNameOid),
+                                                  new quarlin::snmp::OctetStringValue(kJobName)));
     return inform;
 }
 
 // Why reply does not acknowledge the inform; null when it does.
-const char* mismatch(const snmp::SnmpMessage& reply) {
-    if (reply.getPduType() != snmp::kGetResponse) return "not a GetResponse";
+const char* mismatch(const quarlin::snmp::SnmpMessage& reply) {
+    if (reply.getPduType() != quarlin::snmp::kGetResponse) return "not a GetResponse";
     if (reply.getRequestId() != kRequestId) return "another request-id";
     if (reply.getErrorStatus() != 0) return "an error-status";
     return nullptr;
@@ -66,7 +68,7 @@ const char* mismatch(const snmp::SnmpMessage& reply) {
 
 // The acknowledgement and the bindings it echoes. Every text belongs to
 // reply and lives as long as it does.
-void printAcknowledgement(const snmp::SnmpMessage& reply, const char* host, std::int32_t port) {
+void printAcknowledgement(const quarlin::snmp::SnmpMessage& reply, const char* host, std::int32_t port) {
     std::printf("acknowledged by %s port %d: GetResponse, request-id %d, error-status %d\n", host,
                 static_cast<int>(port), static_cast<int>(reply.getRequestId()),
                 static_cast<int>(reply.getErrorStatus()));
@@ -98,8 +100,8 @@ int main(int argc, char* argv[]) {
     // The socket library must be running while the transport lives (it is
     // needed on Windows; elsewhere this does nothing). Locals end in reverse
     // order, so it stops after the transport is gone.
-    const snmp::SocketLibrary sockets;
-    snmp::UdpTransport transport(port, host);
+    const quarlin::snmp::SocketLibrary sockets;
+    quarlin::snmp::UdpTransport transport(port, host);
     if (!transport.isReady()) {
         std::fprintf(stderr, "inform-sender: no socket for %s (error %d)\n", host,
                      static_cast<int>(transport.getLastError()));
@@ -107,7 +109,7 @@ int main(int argc, char* argv[]) {
     }
     transport.setTimeout(kWaitSeconds);
 
-    const std::unique_ptr<snmp::SnmpMessage> inform = buildInform(community);
+    const std::unique_ptr<quarlin::snmp::SnmpMessage> inform = buildInform(community);
     for (std::int32_t attempt = 1; attempt <= kAttempts; ++attempt) {
         if (transport.send(*inform) == 0) {
             std::fprintf(stderr, "inform-sender: the inform could not be sent (error %d)\n",
@@ -117,7 +119,7 @@ int main(int argc, char* argv[]) {
         // receive decodes the next datagram from any sender into a new
         // message, which is ours to delete: null after the wait or when the
         // datagram does not decode.
-        const std::unique_ptr<snmp::SnmpMessage> reply(transport.receive());
+        const std::unique_ptr<quarlin::snmp::SnmpMessage> reply(transport.receive());
         if (!reply) {
             std::printf("no acknowledgement within %d s (attempt %d of %d)\n", static_cast<int>(kWaitSeconds),
                         static_cast<int>(attempt), static_cast<int>(kAttempts));

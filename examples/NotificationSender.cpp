@@ -11,17 +11,17 @@
 #include <cstdlib>
 #include <memory>
 
-#include "snmp/protocol/SnmpMessage.h"
-#include "snmp/protocol/VarBind.h"
-#include "snmp/transport/SocketLibrary.h"
-#include "snmp/transport/UdpTransport.h"
-#include "snmp/values/NumericValues.h"
-#include "snmp/values/OctetStringValue.h"
-#include "snmp/values/OidValue.h"
+#include <quarlin/snmp/protocol/SnmpMessage.h>
+#include <quarlin/snmp/protocol/VarBind.h>
+#include <quarlin/snmp/transport/SocketLibrary.h>
+#include <quarlin/snmp/transport/UdpTransport.h>
+#include <quarlin/snmp/values/NumericValues.h>
+#include <quarlin/snmp/values/OctetStringValue.h>
+#include <quarlin/snmp/values/OidValue.h>
 
 namespace {
 
-constexpr std::int32_t kReceiverPort = snmp::kSnmpTrapPort;
+constexpr std::int32_t kReceiverPort = quarlin::snmp::kSnmpTrapPort;
 constexpr char kDefaultCommunity[] = "public";
 
 // The event: disk /var of this sender is 93 % full. The enterprise arc 32473
@@ -47,15 +47,17 @@ constexpr std::int32_t kDiskUsedPercent = 93;
 // Appends the event's two bindings. Every object made with new here is
 // handed over: the binding owns its name and value, the message owns the
 // binding, and the message deletes them all.
-void addEventBindings(snmp::SnmpMessage& message) {
-    message.addVarBind(new snmp::VarBind(new snmp::OidValue(kDiskNameOid), new snmp::OctetStringValue(kDiskName)));
-    message.addVarBind(new snmp::VarBind(new snmp::OidValue(kDiskUsedOid), new snmp::IntegerValue(kDiskUsedPercent)));
+void addEventBindings(quarlin::snmp::SnmpMessage& message) {
+    message.addVarBind(new quarlin::snmp::VarBind(new quarlin::snmp::OidValue(kDiskNameOid),
+                                                  new quarlin::snmp::OctetStringValue(kDiskName)));
+    message.addVarBind(new quarlin::snmp::VarBind(new quarlin::snmp::OidValue(kDiskUsedOid),
+                                                  new quarlin::snmp::IntegerValue(kDiskUsedPercent)));
 }
 
 // SNMPv1 Trap (PDU type 164, version 0): the event's origin travels in the
 // PDU's own fields.
-std::unique_ptr<snmp::SnmpMessage> buildTrap(const char* community) {
-    auto trap = std::make_unique<snmp::SnmpMessage>(snmp::kTrap, snmp::kSnmpVersion1);
+std::unique_ptr<quarlin::snmp::SnmpMessage> buildTrap(const char* community) {
+    auto trap = std::make_unique<quarlin::snmp::SnmpMessage>(quarlin::snmp::kTrap, quarlin::snmp::kSnmpVersion1);
     trap->setCommunity(community);
     trap->setEnterprise(kEnterprise);
     trap->setAgentAddress(kAgentAddress);
@@ -70,8 +72,8 @@ std::unique_ptr<snmp::SnmpMessage> buildTrap(const char* community) {
 // as the first two bindings, sysUpTime.0 and snmpTrapOID.0, which
 // setTrapInfo puts in front of the others. For an enterprise-specific trap
 // the trap's identifier is enterprise.0.specific.
-std::unique_ptr<snmp::SnmpMessage> buildTrapV2(const char* community) {
-    auto trap = std::make_unique<snmp::SnmpMessage>(snmp::kTrapV2, snmp::kSnmpVersion2c);
+std::unique_ptr<quarlin::snmp::SnmpMessage> buildTrapV2(const char* community) {
+    auto trap = std::make_unique<quarlin::snmp::SnmpMessage>(quarlin::snmp::kTrapV2, quarlin::snmp::kSnmpVersion2c);
     trap->setCommunity(community);
     trap->setRequestId(kRequestId);
     trap->setTrapInfo(kUpTime, kEnterprise, kEnterpriseSpecific, kDiskAlmostFull);
@@ -87,8 +89,8 @@ std::int32_t parsePort(const char* text) {
 }
 
 // Sends message and says so: true when it went out.
-bool sendAndReport(snmp::UdpTransport& transport, const snmp::SnmpMessage& message, const char* what, const char* host,
-                   std::int32_t port) {
+bool sendAndReport(quarlin::snmp::UdpTransport& transport, const quarlin::snmp::SnmpMessage& message, const char* what,
+                   const char* host, std::int32_t port) {
     const std::int32_t sent = transport.send(message);
     if (sent == 0) {
         std::fprintf(stderr, "notification-sender: the %s could not be sent (error %d)\n", what,
@@ -113,8 +115,8 @@ int main(int argc, char* argv[]) {
     // The socket library must be running while the transport lives (it is
     // needed on Windows; elsewhere this does nothing). Locals end in reverse
     // order, so it stops after the transport is gone.
-    const snmp::SocketLibrary sockets;
-    snmp::UdpTransport transport(port, host);
+    const quarlin::snmp::SocketLibrary sockets;
+    quarlin::snmp::UdpTransport transport(port, host);
     if (!transport.isReady()) {
         std::fprintf(stderr, "notification-sender: no socket for %s (error %d)\n", host,
                      static_cast<int>(transport.getLastError()));
@@ -122,8 +124,8 @@ int main(int argc, char* argv[]) {
     }
 
     // The messages stay ours: send only encodes them.
-    const std::unique_ptr<snmp::SnmpMessage> trap = buildTrap(community);
-    const std::unique_ptr<snmp::SnmpMessage> trapV2 = buildTrapV2(community);
+    const std::unique_ptr<quarlin::snmp::SnmpMessage> trap = buildTrap(community);
+    const std::unique_ptr<quarlin::snmp::SnmpMessage> trapV2 = buildTrapV2(community);
     const bool trapSent = sendAndReport(transport, *trap, "SNMPv1 Trap", host, port);
     const bool trapV2Sent = sendAndReport(transport, *trapV2, "SNMPv2-Trap", host, port);
     return trapSent && trapV2Sent ? 0 : 1;

@@ -11,10 +11,10 @@
 #include <limits>
 #include <memory>
 
-#include "snmp/ber/ReadCursor.h"
-#include "snmp/values/IpAddressValue.h"
-#include "snmp/values/OctetStringValue.h"
-#include "snmp/values/OidValue.h"
+#include <quarlin/snmp/ber/ReadCursor.h>
+#include <quarlin/snmp/values/IpAddressValue.h>
+#include <quarlin/snmp/values/OctetStringValue.h>
+#include <quarlin/snmp/values/OidValue.h>
 #include "tests/fixtures/GuardedEncoding.h"
 #include "tests/fixtures/Octets.h"
 
@@ -28,15 +28,17 @@ void require(bool condition) {
 
 // The value's encoding, which must fill exactly encodedSize octets and move
 // the cursor by that much.
-fixtures::Octets encodeExactly(const snmp::SnmpValue& value) {
+quarlin::test::Octets encodeExactly(const quarlin::snmp::SnmpValue& value) {
     const std::uint32_t size = value.encodedSize();
-    const fixtures::GuardedEncoding encoded =
-        fixtures::encodeGuarded([&](std::uint8_t*& cursor) { value.encode(cursor); }, size);
+    const quarlin::test::GuardedEncoding encoded =
+        quarlin::test::encodeGuarded([&](std::uint8_t*& cursor) { value.encode(cursor); }, size);
     require(encoded.guardIntact && encoded.advance == static_cast<std::ptrdiff_t>(size));
     return encoded.octets;
 }
 
-bool sameEncoding(const snmp::SnmpValue& a, const snmp::SnmpValue& b) { return encodeExactly(a) == encodeExactly(b); }
+bool sameEncoding(const quarlin::snmp::SnmpValue& a, const quarlin::snmp::SnmpValue& b) {
+    return encodeExactly(a) == encodeExactly(b);
+}
 
 template <typename Value>
 void checkRoundTrip(const char* text) {
@@ -45,8 +47,8 @@ void checkRoundTrip(const char* text) {
     require(shown != nullptr);
 
     // The decode constructor starts after the tag octet.
-    const fixtures::Octets encoding = encodeExactly(value);
-    snmp::ReadCursor cursor(encoding.data() + 1, encoding.size() - 1);
+    const quarlin::test::Octets encoding = encodeExactly(value);
+    quarlin::snmp::ReadCursor cursor(encoding.data() + 1, encoding.size() - 1);
     const Value decoded(cursor);
     require(!cursor.failed() && cursor.remaining() == 0);
     require(std::strcmp(decoded.toText(), shown) == 0);
@@ -66,10 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     text[size] = '\0';
 
-    checkRoundTrip<snmp::OidValue>(text.get());
-    checkRoundTrip<snmp::IpAddressValue>(text.get());
+    checkRoundTrip<quarlin::snmp::OidValue>(text.get());
+    checkRoundTrip<quarlin::snmp::IpAddressValue>(text.get());
 
-    const snmp::OctetStringValue octets(text.get());
+    const quarlin::snmp::OctetStringValue octets(text.get());
     const std::size_t kept = std::min<std::size_t>(std::strlen(text.get()), std::numeric_limits<std::uint16_t>::max());
     require(octets.getContentLength() == kept);
     require(std::strlen(octets.toText()) >= kept);

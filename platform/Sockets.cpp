@@ -9,7 +9,7 @@
 #include <unistd.h>
 #endif
 
-namespace platform {
+namespace quarlin::platform {
 
 #ifdef _WIN32
 
@@ -140,4 +140,4 @@ bool takeIpv4Address(const hostent& entry, in_addr& address) noexcept {
     return true;
 }
 
-}  // namespace platform
+}  // namespace quarlin::platform

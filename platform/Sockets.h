@@ -26,7 +26,7 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace quarlin::platform {
 
 #ifdef _WIN32
 using SocketHandle = SOCKET;
@@ -80,4 +80,4 @@ int waitReadable(SocketHandle handle, std::int32_t timeoutSeconds) noexcept;
 // answers kMessageTooLong.
 std::int32_t receiveFrom(SocketHandle handle, std::uint8_t* octets, std::int32_t capacity) noexcept;
 
-}  // namespace platform
+}  // namespace quarlin::platform

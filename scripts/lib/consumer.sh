@@ -24,8 +24,8 @@ consumer_pass() (
   cmake --install "$scratch/build" >/dev/null
 
   echo "-- installed headers: the public ones only, each compiling on its own"
-  consumer_check_installed_headers "$prefix/include/quarlin"
-  consumer_compile_headers_alone "$prefix/include/quarlin" "$scratch/headers"
+  consumer_check_installed_headers "$prefix/include"
+  consumer_compile_headers_alone "$prefix/include" "$scratch/headers"
 
   echo "-- tests/consumer against the installed package"
   cmake -S "$repo_root/tests/consumer" -B "$scratch/package" -DCMAKE_BUILD_TYPE=Release \
@@ -84,7 +84,7 @@ consumer_check_installed_headers() {
     fi
   done
   # And these by name, wherever they would land.
-  for name in BerTags.h BerPrimitives.h DottedText.h PduFactory.h PduField.h Sockets.h; do
+  for name in BerTags.h BerPrimitives.h DottedText.h PduFactory.h DecodeField.h DatagramParser.h Sockets.h UpperCase.h; do
     if [ -n "$(find "$include_dir" -name "$name")" ]; then
       echo "the internal header $name is installed" >&2
       status=1

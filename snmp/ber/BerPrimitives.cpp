@@ -1,6 +1,6 @@
 #include "snmp/ber/BerPrimitives.h"
 
-namespace snmp {
+namespace quarlin::snmp {
 
 namespace {
 
@@ -62,4 +62,4 @@ std::uint32_t readUnsigned(ReadCursor& cursor, std::uint32_t n) noexcept {
     return number;
 }
 
-}  // namespace snmp
+}  // namespace quarlin::snmp

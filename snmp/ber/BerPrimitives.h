@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "snmp/ber/ReadCursor.h"
+#include <quarlin/snmp/ber/ReadCursor.h>
 
-namespace snmp {
+namespace quarlin::snmp {
 
 // Definite lengths: one octet up to 126, else 0x80 + k and the k significant
 // octets of n. 127 is written in long form (81 7F).
@@ -30,4 +30,4 @@ void readTagNumber(ReadCursor& cursor, std::uint32_t& number) noexcept;
 // more than four octets the last four count. Not sign-extended.
 std::uint32_t readUnsigned(ReadCursor& cursor, std::uint32_t n) noexcept;
 
-}  // namespace snmp
+}  // namespace quarlin::snmp

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace snmp {
+namespace quarlin::snmp {
 
 // Identifier octets the library writes and recognises. Every tag is one octet.
 constexpr std::uint8_t kIntegerTag = 0x02;
@@ -17,4 +17,4 @@ constexpr std::uint8_t kTimeTicksTag = 0x43;
 constexpr std::uint8_t kOpaqueTag = 0x44;
 constexpr std::uint8_t kCounter64Tag = 0x46;
 
-}  // namespace snmp
+}  // namespace quarlin::snmp

@@ -1,6 +1,6 @@
-#include "snmp/ber/ReadCursor.h"
+#include <quarlin/snmp/ber/ReadCursor.h>
 
-namespace snmp {
+namespace quarlin::snmp {
 
 ReadCursor::ReadCursor(const std::uint8_t* data, std::size_t size) noexcept
     : start_(data), position_(data), end_(data + size) {}
@@ -29,4 +29,4 @@ void ReadCursor::fail(ReadFailure reason) noexcept {
     }
 }
 
-}  // namespace snmp
+}  // namespace quarlin::snmp

@@ -1,6 +1,6 @@
 #include "snmp/ber/SubIdentifiers.h"
 
-namespace snmp {
+namespace quarlin::snmp {
 
 namespace {
 
@@ -44,4 +44,4 @@ void readSubId(ReadCursor& cursor, std::uint32_t& value) noexcept {
     value = cursor.failed() ? 0 : number;
 }
 
-}  // namespace snmp
+}  // namespace quarlin::snmp

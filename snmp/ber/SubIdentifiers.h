@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "snmp/ber/ReadCursor.h"
+#include <quarlin/snmp/ber/ReadCursor.h>
 
-namespace snmp {
+namespace quarlin::snmp {
 
 // Writes the first two arcs as the single octet (x*40 + y) mod 256.
 void writeFirstArcs(std::uint8_t*& cursor, std::int32_t x, std::int32_t y) noexcept;
@@ -21,4 +21,4 @@ void writeSubId(std::uint8_t* destination, std::uint32_t value, std::uint32_t& c
 // A sub-identifier that does not end before the end of the data fails the cursor.
 void readSubId(ReadCursor& cursor, std::uint32_t& value) noexcept;
 
-}  // namespace snmp
+}  // namespace quarlin::snmp

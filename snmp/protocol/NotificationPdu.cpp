@@ -1,10 +1,10 @@
-#include "snmp/protocol/NotificationPdu.h"
+#include <quarlin/snmp/protocol/NotificationPdu.h>
 
 #include <cstring>
 
 #include "snmp/values/DottedText.h"
 
-namespace snmp {
+namespace quarlin::snmp {
 
 // Formatted here rather than by the socket library, whose text lives in one
 // buffer shared by every caller on the thread.
@@ -17,4 +17,4 @@ const char* NotificationPdu::getAgentAddress() const {
     return agentAddressText_.c_str();
 }
 
-}  // namespace snmp
+}  // namespace quarlin::snmp

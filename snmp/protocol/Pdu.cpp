@@ -1,4 +1,4 @@
-#include "snmp/protocol/Pdu.h"
+#include <quarlin/snmp/protocol/Pdu.h>
 
 #include <ctime>
 #include <initializer_list>
@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "snmp/ber/BerTags.h"
-#include "snmp/protocol/PduField.h"
+#include "snmp/protocol/DecodeField.h"
 
-namespace snmp {
+namespace quarlin::snmp {
 
 Pdu::Pdu(PduType type) noexcept
     : requestId_(static_cast<std::int32_t>(std::time(nullptr))), errorStatus_(0), errorIndex_(0), type_(type) {}
@@ -33,4 +33,4 @@ void Pdu::decodeFields(ReadCursor& cursor) {
 
 void Pdu::makeResponse() noexcept { type_ = kGetResponse; }
 
-}  // namespace snmp
+}  // namespace quarlin::snmp

@@ -1,14 +1,14 @@
 #include "snmp/protocol/PduFactory.h"
 
-#include "snmp/protocol/GetNextRequestPdu.h"
-#include "snmp/protocol/GetRequestPdu.h"
-#include "snmp/protocol/GetResponsePdu.h"
-#include "snmp/protocol/InformRequestPdu.h"
-#include "snmp/protocol/SetRequestPdu.h"
-#include "snmp/protocol/TrapPdu.h"
-#include "snmp/protocol/TrapV2Pdu.h"
+#include <quarlin/snmp/protocol/GetNextRequestPdu.h>
+#include <quarlin/snmp/protocol/GetRequestPdu.h>
+#include <quarlin/snmp/protocol/GetResponsePdu.h>
+#include <quarlin/snmp/protocol/InformRequestPdu.h>
+#include <quarlin/snmp/protocol/SetRequestPdu.h>
+#include <quarlin/snmp/protocol/TrapPdu.h>
+#include <quarlin/snmp/protocol/TrapV2Pdu.h>
 
-namespace snmp {
+namespace quarlin::snmp {
 
 std::unique_ptr<PduBase> createPdu(std::int32_t type) {
     switch (type) {
@@ -31,4 +31,4 @@ std::unique_ptr<PduBase> createPdu(std::int32_t type) {
     }
 }
 
-}  // namespace snmp
+}  // namespace quarlin::snmp

@@ -1,16 +1,16 @@
-#include "snmp/protocol/SnmpMessage.h"
+#include <quarlin/snmp/protocol/SnmpMessage.h>
 
 #include <string>
 #include <utility>
 
+#include <quarlin/snmp/protocol/WellKnownOids.h>
+#include <quarlin/snmp/values/OidValue.h>
 #include "snmp/ber/BerPrimitives.h"
 #include "snmp/ber/BerTags.h"
 #include "snmp/protocol/PduFactory.h"
-#include "snmp/protocol/WellKnownOids.h"
 #include "snmp/values/DottedText.h"
-#include "snmp/values/OidValue.h"
 
-namespace snmp {
+namespace quarlin::snmp {
 
 namespace {
 
@@ -213,4 +213,4 @@ void SnmpMessage::setTrapInfo(std::int32_t timestamp, const char* enterprise, st
     bindings_.append(former);
 }
 
-}  // namespace snmp
+}  // namespace quarlin::snmp

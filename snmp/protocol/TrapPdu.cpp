@@ -1,12 +1,12 @@
-#include "snmp/protocol/TrapPdu.h"
+#include <quarlin/snmp/protocol/TrapPdu.h>
 
 #include <optional>
 #include <utility>
 
 #include "snmp/ber/BerTags.h"
-#include "snmp/protocol/PduField.h"
+#include "snmp/protocol/DecodeField.h"
 
-namespace snmp {
+namespace quarlin::snmp {
 
 namespace {
 
@@ -74,4 +74,4 @@ const char* TrapPdu::getAgentAddress() const { return textIfPresent(agentAddress
 void TrapPdu::setEnterprise(const char* text) { enterprise_ = std::make_unique<OidValue>(text); }
 const char* TrapPdu::getEnterprise() const { return textIfPresent(enterprise_); }
 
-}  // namespace snmp
+}  // namespace quarlin::snmp

@@ -1,9 +1,9 @@
-#include "snmp/protocol/VarBind.h"
+#include <quarlin/snmp/protocol/VarBind.h>
 
 #include "snmp/ber/BerPrimitives.h"
 #include "snmp/ber/BerTags.h"
 
-namespace snmp {
+namespace quarlin::snmp {
 
 namespace {
 
@@ -33,4 +33,4 @@ void VarBind::encode(std::uint8_t*& cursor) const {
     }
 }
 
-}  // namespace snmp
+}  // namespace quarlin::snmp

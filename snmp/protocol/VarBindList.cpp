@@ -1,9 +1,9 @@
-#include "snmp/protocol/VarBindList.h"
+#include <quarlin/snmp/protocol/VarBindList.h>
 
 #include "snmp/ber/BerPrimitives.h"
 #include "snmp/ber/BerTags.h"
 
-namespace snmp {
+namespace quarlin::snmp {
 
 VarBindList::~VarBindList() {
     while (head_ != nullptr) {
@@ -49,4 +49,4 @@ void VarBindList::encode(std::uint8_t*& cursor) const {
     }
 }
 
-}  // namespace snmp
+}  // namespace quarlin::snmp

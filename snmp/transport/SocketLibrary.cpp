@@ -1,8 +1,8 @@
-#include "snmp/transport/SocketLibrary.h"
+#include <quarlin/snmp/transport/SocketLibrary.h>
 
 #include "platform/Sockets.h"
 
-namespace snmp {
+namespace quarlin::snmp {
 
 SocketLibrary::SocketLibrary() noexcept : started_(platform::startSockets() == 0) {}
 
@@ -12,4 +12,4 @@ SocketLibrary::~SocketLibrary() {
     platform::stopSockets();
 }
 
-}  // namespace snmp
+}  // namespace quarlin::snmp

@@ -1,13 +1,13 @@
-#include "snmp/transport/UdpSocket.h"
+#include <quarlin/snmp/transport/UdpSocket.h>
 
 #include <cstring>
 #include <vector>
 
+#include <quarlin/snmp/protocol/MessageDecoder.h>
+#include <quarlin/snmp/protocol/SnmpMessage.h>
 #include "platform/Sockets.h"
-#include "snmp/protocol/MessageDecoder.h"
-#include "snmp/protocol/SnmpMessage.h"
 
-namespace snmp {
+namespace quarlin::snmp {
 
 namespace {
 constexpr std::int32_t kDefaultBufferSize = 4096;
@@ -140,4 +140,4 @@ void UdpSocket::bindToAnyLocalAddress() noexcept {
     s.ready = true;
 }
 
-}  // namespace snmp
+}  // namespace quarlin::snmp

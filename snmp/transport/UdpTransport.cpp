@@ -1,10 +1,10 @@
-#include "snmp/transport/UdpTransport.h"
+#include <quarlin/snmp/transport/UdpTransport.h>
 
 #include <cstring>
 
 #include "platform/Sockets.h"
 
-namespace snmp {
+namespace quarlin::snmp {
 
 namespace {
 constexpr std::int32_t kDefaultTimeoutSeconds = 5;
@@ -62,4 +62,4 @@ void UdpTransport::resolveAndBind() {
     bindToAnyLocalAddress();
 }
 
-}  // namespace snmp
+}  // namespace quarlin::snmp

@@ -1,6 +1,6 @@
 #include "snmp/values/DottedText.h"
 
-namespace snmp {
+namespace quarlin::snmp {
 
 namespace {
 
@@ -33,8 +33,9 @@ bool readDottedNumber(const char*& text, std::uint32_t& number) noexcept {
     return true;
 }
 
-void appendDecimal(std::string& text, std::uint32_t number) {
-    char digits[10];
+void appendDecimal(std::string& text, std::uint64_t number) {
+    // 2^64 - 1 has 20 digits.
+    char digits[20];
     std::size_t count = 0;
     do {
         digits[count++] = static_cast<char>('0' + number % 10u);
@@ -69,4 +70,4 @@ std::string dottedOctets(const std::uint8_t* octets, std::size_t count) {
     return text;
 }
 
-}  // namespace snmp
+}  // namespace quarlin::snmp

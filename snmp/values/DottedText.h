@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace snmp {
+namespace quarlin::snmp {
 
 // Reads the next non-empty piece of a dotted text such as "1.3.6.1" and
 // advances text past it. Empty pieces (leading, trailing or doubled dots) are
@@ -18,12 +18,12 @@ namespace snmp {
 bool readDottedNumber(const char*& text, std::uint32_t& number) noexcept;
 
 // The one decimal formatter of the library: numbers, identifier arcs and
-// address octets. Unsigned, without leading zeros.
-void appendDecimal(std::string& text, std::uint32_t number);
+// address octets, 64-bit counters. Unsigned, without leading zeros.
+void appendDecimal(std::string& text, std::uint64_t number);
 // Signed: a minus sign first for a negative number.
 void appendSignedDecimal(std::string& text, std::int32_t number);
 
 // The octets in decimal joined by dots, however many there are: "10.0.0.1".
 std::string dottedOctets(const std::uint8_t* octets, std::size_t count);
 
-}  // namespace snmp
+}  // namespace quarlin::snmp

@@ -1,9 +1,9 @@
-#include "snmp/values/IpAddressValue.h"
+#include <quarlin/snmp/values/IpAddressValue.h>
 
 #include "snmp/ber/BerTags.h"
 #include "snmp/values/DottedText.h"
 
-namespace snmp {
+namespace quarlin::snmp {
 
 namespace {
 
@@ -37,4 +37,4 @@ const char* IpAddressValue::toText() const {
     return cacheText(dottedOctets(content_.data(), getContentLength()));
 }
 
-}  // namespace snmp
+}  // namespace quarlin::snmp

@@ -1,14 +1,13 @@
-#include "snmp/values/NumericValues.h"
+#include <quarlin/snmp/values/NumericValues.h>
 
 #include <string>
 #include <utility>
 
-#include "platform/Text.h"
 #include "snmp/ber/BerPrimitives.h"
 #include "snmp/ber/BerTags.h"
 #include "snmp/values/DottedText.h"
 
-namespace snmp {
+namespace quarlin::snmp {
 
 namespace {
 
@@ -125,9 +124,9 @@ const char* Numeric64Value::toText() const {
     if (hasCachedText()) {
         return cachedText();
     }
-    char text[platform::kUnsigned64TextSize];
-    platform::formatUnsigned64(value_, text);
-    return cacheText(text);
+    std::string text;
+    appendDecimal(text, value_);
+    return cacheText(std::move(text));
 }
 
 void Numeric64Value::setValue(std::uint64_t number) noexcept {
@@ -146,4 +145,4 @@ void Counter64Value::encode(std::uint8_t*& cursor) const {
     Numeric64Value::encode(cursor);
 }
 
-}  // namespace snmp
+}  // namespace quarlin::snmp

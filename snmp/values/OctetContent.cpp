@@ -1,8 +1,8 @@
-#include "snmp/values/SnmpValue.h"
+#include <quarlin/snmp/values/SnmpValue.h>
 
 #include <cstring>
 
-namespace snmp {
+namespace quarlin::snmp {
 
 void SnmpValue::OctetContent::assign(const std::uint8_t* octets, std::size_t count) {
     std::uint8_t* destination = inline_;
@@ -17,4 +17,4 @@ void SnmpValue::OctetContent::assign(const std::uint8_t* octets, std::size_t cou
     }
 }
 
-}  // namespace snmp
+}  // namespace quarlin::snmp

@@ -1,4 +1,4 @@
-#include "snmp/values/OctetStringValue.h"
+#include <quarlin/snmp/values/OctetStringValue.h>
 
 #include <cstring>
 #include <limits>
@@ -7,7 +7,7 @@
 
 #include "snmp/ber/BerTags.h"
 
-namespace snmp {
+namespace quarlin::snmp {
 
 namespace {
 
@@ -63,4 +63,4 @@ const char* OctetStringValue::toText() const {
     return cacheText(std::move(text));
 }
 
-}  // namespace snmp
+}  // namespace quarlin::snmp

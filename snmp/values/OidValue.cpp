@@ -1,4 +1,4 @@
-#include "snmp/values/OidValue.h"
+#include <quarlin/snmp/values/OidValue.h>
 
 #include <string>
 #include <utility>
@@ -7,7 +7,7 @@
 #include "snmp/ber/SubIdentifiers.h"
 #include "snmp/values/DottedText.h"
 
-namespace snmp {
+namespace quarlin::snmp {
 
 namespace {
 
@@ -81,4 +81,4 @@ const char* OidValue::toText() const {
     return cacheText(std::move(text));
 }
 
-}  // namespace snmp
+}  // namespace quarlin::snmp

@@ -1,11 +1,11 @@
-#include "snmp/values/OpaqueValue.h"
+#include <quarlin/snmp/values/OpaqueValue.h>
 
 #include <string>
 #include <utility>
 
 #include "snmp/ber/BerTags.h"
 
-namespace snmp {
+namespace quarlin::snmp {
 
 OpaqueValue::OpaqueValue(ReadCursor& cursor) : SnmpValue(cursor, kOpaqueTag, "Opaque") {
     copyContent(cursor, content_);
@@ -27,4 +27,4 @@ const char* OpaqueValue::toText() const {
     return cacheText(std::move(text));
 }
 
-}  // namespace snmp
+}  // namespace quarlin::snmp

@@ -1,4 +1,4 @@
-#include "snmp/values/SnmpValue.h"
+#include <quarlin/snmp/values/SnmpValue.h>
 
 #include <cstring>
 #include <limits>
@@ -6,7 +6,7 @@
 
 #include "snmp/ber/BerPrimitives.h"
 
-namespace snmp {
+namespace quarlin::snmp {
 
 SnmpValue::SnmpValue(std::uint16_t tag, const char* typeName) noexcept : tag_(tag), typeName_(typeName) {}
 
@@ -62,4 +62,4 @@ const char* SnmpValue::cacheText(std::string text) const {
 
 void SnmpValue::discardCachedText() noexcept { cachedText_.reset(); }
 
-}  // namespace snmp
+}  // namespace quarlin::snmp

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace testing_support {
+namespace quarlin::test {
 
 // A temporary file standing in for standard output, so a test sees the exact
 // bytes a run printed. Removed when the capture goes.
@@ -38,4 +38,4 @@ private:
     std::FILE* file_;
 };
 
-}  // namespace testing_support
+}  // namespace quarlin::test

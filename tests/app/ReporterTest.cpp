@@ -9,7 +9,7 @@
 
 using quarlin::OutputForm;
 using quarlin::Reporter;
-using testing_support::OutputCapture;
+using quarlin::test::OutputCapture;
 
 namespace {
 

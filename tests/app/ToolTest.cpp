@@ -9,7 +9,7 @@
 #include "app/Reporter.h"
 #include "tests/app/OutputCapture.h"
 
-using testing_support::OutputCapture;
+using quarlin::test::OutputCapture;
 
 namespace {
 

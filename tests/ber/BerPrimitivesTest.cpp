@@ -8,16 +8,16 @@
 
 #include "tests/fixtures/Octets.h"
 
-using fixtures::hex;
-using fixtures::toHex;
-using snmp::ReadCursor;
+using quarlin::snmp::ReadCursor;
+using quarlin::test::hex;
+using quarlin::test::toHex;
 
 namespace {
 
 std::vector<std::uint8_t> written(std::uint32_t n) {
     std::array<std::uint8_t, 8> buffer{};
     std::uint8_t* cursor = buffer.data();
-    snmp::writeLength(cursor, n);
+    quarlin::snmp::writeLength(cursor, n);
     return {buffer.data(), cursor};
 }
 
@@ -41,7 +41,7 @@ TEST(WriteLength, WritesShortFormUpTo126AndLongFormFrom127) {
     for (const Case& c : cases) {
         const std::vector<std::uint8_t> octets = written(c.n);
         EXPECT_EQ(toHex(octets), toHex(hex(c.octets))) << "length " << c.n;
-        EXPECT_EQ(octets.size(), snmp::lengthFieldSize(c.n)) << "length " << c.n;
+        EXPECT_EQ(octets.size(), quarlin::snmp::lengthFieldSize(c.n)) << "length " << c.n;
     }
 }
 
@@ -54,7 +54,7 @@ TEST(LengthFieldSize, FollowsTheSizeRule) {
                           {256, 3},      {65535, 3},      {65536, 4}, {(1u << 24) - 1, 4},
                           {1u << 24, 5}, {0xFFFFFFFFu, 5}};
     for (const Case& c : cases) {
-        EXPECT_EQ(snmp::lengthFieldSize(c.n), c.size) << "length " << c.n;
+        EXPECT_EQ(quarlin::snmp::lengthFieldSize(c.n), c.size) << "length " << c.n;
     }
 }
 
@@ -70,7 +70,7 @@ TEST(WriteLength, ReadsBackEveryLengthAcrossTheOctetBoundaries) {
         const std::vector<std::uint8_t> octets = written(n);
         ReadCursor cursor(octets.data(), octets.size());
         std::uint32_t length = 0;
-        snmp::readLength(cursor, length);
+        quarlin::snmp::readLength(cursor, length);
         ASSERT_FALSE(cursor.failed()) << "length " << n;
         ASSERT_EQ(length, n);
         ASSERT_EQ(cursor.remaining(), 0u) << "length " << n;
@@ -96,7 +96,7 @@ TEST(ReadLength, AcceptsShortAndLongFormsIncludingNonMinimalOnes) {
         const std::vector<std::uint8_t> octets = hex(c.octets);
         ReadCursor cursor(octets.data(), octets.size());
         std::uint32_t length = 0;
-        snmp::readLength(cursor, length);
+        quarlin::snmp::readLength(cursor, length);
         EXPECT_FALSE(cursor.failed()) << c.octets;
         EXPECT_EQ(length, c.length) << c.octets;
         EXPECT_EQ(cursor.offset(), c.consumed) << c.octets;
@@ -117,7 +117,7 @@ TEST(ReadLength, FailsOnMalformedOrTruncatedLengths) {
         const std::vector<std::uint8_t> octets = hex(c);
         ReadCursor cursor(octets.data(), octets.size());
         std::uint32_t length = 99;
-        snmp::readLength(cursor, length);
+        quarlin::snmp::readLength(cursor, length);
         EXPECT_TRUE(cursor.failed()) << '"' << c << '"';
         EXPECT_EQ(length, 0u) << '"' << c << '"';
         EXPECT_LE(cursor.offset(), 1u) << "a failed length consumes at most its first octet: " << c;
@@ -137,7 +137,7 @@ TEST(ReadTagNumber, YieldsTheIdentifierOctetAndConsumesOne) {
         const std::uint8_t octets[] = {c.octet, 0x01};
         ReadCursor cursor(octets, sizeof octets);
         std::uint32_t number = 0;
-        snmp::readTagNumber(cursor, number);
+        quarlin::snmp::readTagNumber(cursor, number);
         EXPECT_EQ(number, c.number) << "octet " << int{c.octet};
         EXPECT_EQ(cursor.offset(), 1u);
         EXPECT_FALSE(cursor.failed());
@@ -147,7 +147,7 @@ TEST(ReadTagNumber, YieldsTheIdentifierOctetAndConsumesOne) {
 TEST(ReadTagNumber, FailsAtTheEnd) {
     ReadCursor cursor(nullptr, 0);
     std::uint32_t number = 7;
-    snmp::readTagNumber(cursor, number);
+    quarlin::snmp::readTagNumber(cursor, number);
     EXPECT_TRUE(cursor.failed());
     EXPECT_EQ(number, 0u);
 }
@@ -168,7 +168,7 @@ TEST(ReadUnsigned, ReadsMostSignificantFirstWithoutSignExtension) {
     for (const Case& c : cases) {
         const std::vector<std::uint8_t> octets = hex(c.octets);
         ReadCursor cursor(octets.data(), octets.size());
-        EXPECT_EQ(snmp::readUnsigned(cursor, c.count), c.number) << c.octets;
+        EXPECT_EQ(quarlin::snmp::readUnsigned(cursor, c.count), c.number) << c.octets;
         EXPECT_EQ(cursor.offset(), c.count) << c.octets;
         EXPECT_FALSE(cursor.failed()) << c.octets;
     }
@@ -177,10 +177,10 @@ TEST(ReadUnsigned, ReadsMostSignificantFirstWithoutSignExtension) {
 TEST(ReadUnsigned, FailsWithoutConsumingWhenTheContentIsCutShort) {
     const std::vector<std::uint8_t> octets = hex("01 02 03");
     ReadCursor cursor(octets.data(), octets.size());
-    EXPECT_EQ(snmp::readUnsigned(cursor, 4), 0u);
+    EXPECT_EQ(quarlin::snmp::readUnsigned(cursor, 4), 0u);
     EXPECT_TRUE(cursor.failed());
     EXPECT_EQ(cursor.offset(), 0u);
-    EXPECT_EQ(snmp::readUnsigned(cursor, 1), 0u) << "a failed cursor reads nothing more";
+    EXPECT_EQ(quarlin::snmp::readUnsigned(cursor, 1), 0u) << "a failed cursor reads nothing more";
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 
 #include "tests/fixtures/Octets.h"
 
-using fixtures::hex;
-using fixtures::toHex;
-using snmp::ReadCursor;
+using quarlin::snmp::ReadCursor;
+using quarlin::test::hex;
+using quarlin::test::toHex;
 
 namespace {
 
@@ -36,13 +36,13 @@ TEST(SubId, WritesBase128AndReadsBackEveryWidth) {
     for (const Case& c : cases) {
         std::array<std::uint8_t, 8> buffer{};
         std::uint32_t count = 0;
-        snmp::writeSubId(buffer.data(), c.value, count);
+        quarlin::snmp::writeSubId(buffer.data(), c.value, count);
         EXPECT_EQ(toHex(buffer.data(), count), toHex(hex(c.octets))) << "value " << c.value;
 
         const std::vector<std::uint8_t> octets = hex(c.octets);
         ReadCursor cursor(octets.data(), octets.size());
         std::uint32_t value = 0;
-        snmp::readSubId(cursor, value);
+        quarlin::snmp::readSubId(cursor, value);
         EXPECT_EQ(value, c.value) << "value " << c.value;
         EXPECT_FALSE(cursor.failed()) << "value " << c.value;
         EXPECT_EQ(cursor.remaining(), 0u) << "value " << c.value;
@@ -53,13 +53,13 @@ TEST(SubId, ReadsOverlongSubIdAsLow32BitsAndFailsOnUnterminatedOne) {
     const std::vector<std::uint8_t> overlong = hex("81 80 80 80 80 01 05");
     ReadCursor cursor(overlong.data(), overlong.size());
     std::uint32_t value = 0;
-    snmp::readSubId(cursor, value);
+    quarlin::snmp::readSubId(cursor, value);
     EXPECT_EQ(value, 1u);
     EXPECT_EQ(cursor.offset(), 6u);
 
     const std::vector<std::uint8_t> unterminated = hex("2B 86");
     ReadCursor cut(unterminated.data() + 1, 1);
-    snmp::readSubId(cut, value);
+    quarlin::snmp::readSubId(cut, value);
     EXPECT_TRUE(cut.failed());
     EXPECT_EQ(value, 0u);
 }
@@ -74,7 +74,7 @@ TEST(FirstArcs, PackIntoOneOctetModulo256AndUnpackByRangeOf40) {
     for (const WriteCase& c : writes) {
         std::uint8_t octet = 0;
         std::uint8_t* cursor = &octet;
-        snmp::writeFirstArcs(cursor, c.x, c.y);
+        quarlin::snmp::writeFirstArcs(cursor, c.x, c.y);
         EXPECT_EQ(octet, c.octet) << c.x << "." << c.y;
         EXPECT_EQ(cursor, &octet + 1);
     }
@@ -90,7 +90,7 @@ TEST(FirstArcs, PackIntoOneOctetModulo256AndUnpackByRangeOf40) {
         ReadCursor cursor(&c.octet, 1);
         std::uint16_t x = 99;
         std::uint16_t y = 99;
-        snmp::readFirstArcs(cursor, x, y);
+        quarlin::snmp::readFirstArcs(cursor, x, y);
         EXPECT_EQ(x, c.x) << "octet " << int{c.octet};
         EXPECT_EQ(y, c.y) << "octet " << int{c.octet};
         EXPECT_EQ(cursor.remaining(), 0u);

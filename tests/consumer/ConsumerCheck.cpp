@@ -9,12 +9,12 @@
 #include <memory>
 #include <vector>
 
-#include "snmp/protocol/MessageDecoder.h"
-#include "snmp/protocol/PduBase.h"
-#include "snmp/protocol/SnmpMessage.h"
-#include "snmp/protocol/VarBind.h"
-#include "snmp/protocol/WellKnownOids.h"
-#include "snmp/values/OidValue.h"
+#include <quarlin/snmp/protocol/MessageDecoder.h>
+#include <quarlin/snmp/protocol/PduBase.h>
+#include <quarlin/snmp/protocol/SnmpMessage.h>
+#include <quarlin/snmp/protocol/VarBind.h>
+#include <quarlin/snmp/protocol/WellKnownOids.h>
+#include <quarlin/snmp/values/OidValue.h>
 
 namespace {
 
@@ -73,10 +73,10 @@ void printOctets(const char* label, const std::vector<std::uint8_t>& octets) {
 // The request built as the tool builds it: the message owns the binding,
 // and the binding its name.
 void checkRequestEncoding() {
-    snmp::SnmpMessage request(snmp::kGetRequest, snmp::kSnmpVersion1);
+    quarlin::snmp::SnmpMessage request(quarlin::snmp::kGetRequest, quarlin::snmp::kSnmpVersion1);
     request.setCommunity("public");
     request.setRequestId(123);
-    request.addVarBind(new snmp::VarBind(new snmp::OidValue(snmp::kSysDescr0), nullptr));
+    request.addVarBind(new quarlin::snmp::VarBind(new quarlin::snmp::OidValue(quarlin::snmp::kSysDescr0), nullptr));
 
     const std::uint32_t size = request.encodedSize();
     check(size == 40, "the request's encoded size is 40 octets");
@@ -95,16 +95,16 @@ void checkRequestEncoding() {
 }
 
 void checkReplyDecoding() {
-    snmp::MessageDecoder decoder(kReply.data(), static_cast<std::int32_t>(kReply.size()));
+    quarlin::snmp::MessageDecoder decoder(kReply.data(), static_cast<std::int32_t>(kReply.size()));
     // The decoded message is ours from release on.
-    const std::unique_ptr<snmp::SnmpMessage> reply(decoder.release());
+    const std::unique_ptr<quarlin::snmp::SnmpMessage> reply(decoder.release());
     check(reply != nullptr, "the reply decodes");
     if (!reply) return;
-    check(reply->getPduType() == snmp::kGetResponse, "the reply is a GetResponse");
+    check(reply->getPduType() == quarlin::snmp::kGetResponse, "the reply is a GetResponse");
     check(reply->getRequestId() == 123, "getRequestId gives 123");
     check(reply->getErrorStatus() == 0, "getErrorStatus gives 0");
     check(reply->getVarBindCount() == 1, "the reply has one binding");
-    check(std::strcmp(reply->getVarBindName(1), snmp::kSysDescr0) == 0, "getVarBindName(1) gives sysDescr.0");
+    check(std::strcmp(reply->getVarBindName(1), quarlin::snmp::kSysDescr0) == 0, "getVarBindName(1) gives sysDescr.0");
     check(std::strcmp(reply->getVarBindValue(1), kDescription) == 0, "getVarBindValue(1) gives \"consumer test\"");
 }
 

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "snmp/transport/UdpTransport.h"
+#include <quarlin/snmp/transport/UdpTransport.h>
 #include "tests/fixtures/Datagrams.h"
 #include "tests/fixtures/Octets.h"
 #include "tests/support/PrivateNetwork.h"
@@ -19,25 +19,25 @@
 
 namespace {
 
-using fixtures::Octets;
-using fixtures::toHex;
-using testing_support::kOneLineFailure;
-using testing_support::toolCommand;
-using testing_support::ToolOutcome;
-using testing_support::ToolRun;
-using testing_support::toolText;
-using testing_support::UdpPeer;
-using testing_support::verboseFailure;
-using testing_support::verboseSuccess;
+using quarlin::test::kOneLineFailure;
+using quarlin::test::Octets;
+using quarlin::test::toHex;
+using quarlin::test::toolCommand;
+using quarlin::test::ToolOutcome;
+using quarlin::test::ToolRun;
+using quarlin::test::toolText;
+using quarlin::test::UdpPeer;
+using quarlin::test::verboseFailure;
+using quarlin::test::verboseSuccess;
 
 constexpr char kTool[] = QUARLIN_TOOL_PATH;
-constexpr auto kAgentPort = static_cast<std::uint16_t>(snmp::kSnmpAgentPort);
+constexpr auto kAgentPort = static_cast<std::uint16_t>(quarlin::snmp::kSnmpAgentPort);
 
 Octets descriptionReply(const std::string& description, std::int32_t requestId = 123, std::int32_t errorStatus = 0) {
-    fixtures::Response fields;
+    quarlin::test::Response fields;
     fields.requestId = requestId;
     fields.errorStatus = errorStatus;
-    return fixtures::sysDescrResponse(description, fields);
+    return quarlin::test::sysDescrResponse(description, fields);
 }
 
 // A success reply of exactly 4096 octets, the size of the tool's buffer.
@@ -69,7 +69,7 @@ protected:
 
     UdpPeer agent_{kAgentPort};
     UdpPeer otherPeer_;
-    std::optional<testing_support::Datagram> request_;
+    std::optional<quarlin::test::Datagram> request_;
 };
 
 TEST_F(QueryTool, PrintsWhatTheReplyWarrants) {
@@ -96,7 +96,7 @@ TEST_F(QueryTool, PrintsWhatTheReplyWarrants) {
         {"error-status 2", {"127.0.0.1", "public", "-l"}, {{descriptionReply(description, 123, 2)}}, kOneLineFailure},
         {"success without bindings",
          {"127.0.0.1", "public", "-l"},
-         {{fixtures::getResponse({}, {})}},
+         {{quarlin::test::getResponse({}, {})}},
          "127.0.0.1,NULL\n"},
         {"reply from another port",
          {"127.0.0.1", "public", "-l"},
@@ -129,7 +129,7 @@ TEST_F(QueryTool, PrintsWhatTheReplyWarrants) {
 TEST_F(QueryTool, SendsTheExactRequest) {
     const std::string communities[] = {"", "public", std::string(94, 'c')};
     for (const std::string& community : communities) {
-        const Octets expected = fixtures::toolRequestOctets(community);
+        const Octets expected = quarlin::test::toolRequestOctets(community);
         const ToolOutcome outcome = runAnswering({"127.0.0.1", community, "-l"}, {{descriptionReply("ok")}});
         ASSERT_TRUE(request_) << "community of " << community.size();
         EXPECT_EQ(toHex(request_->octets), toHex(expected)) << "community of " << community.size();
@@ -138,9 +138,8 @@ TEST_F(QueryTool, SendsTheExactRequest) {
 }
 
 TEST_F(QueryTool, ResolvesAHostName) {
-    const ToolOutcome outcome =
-        runAnswering({testing_support::kAgentHostName, "public"}, {{descriptionReply("named")}});
-    EXPECT_EQ(outcome.output, toolText(verboseSuccess(testing_support::kAgentHostName, "named")));
+    const ToolOutcome outcome = runAnswering({quarlin::test::kAgentHostName, "public"}, {{descriptionReply("named")}});
+    EXPECT_EQ(outcome.output, toolText(verboseSuccess(quarlin::test::kAgentHostName, "named")));
     EXPECT_EQ(outcome.exitStatus, 0);
 }
 

@@ -14,17 +14,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "snmp/transport/UdpTransport.h"
+#include <quarlin/snmp/transport/UdpTransport.h>
 #include "tests/fixtures/Datagrams.h"
 #include "tests/fixtures/Octets.h"
 #include "tests/support/UdpPeer.h"
 
 extern char** environ;
 
-namespace testing_support {
+namespace quarlin::test {
 namespace {
 
-constexpr auto kAgentPort = static_cast<std::uint16_t>(snmp::kSnmpAgentPort);
+constexpr auto kAgentPort = static_cast<std::uint16_t>(quarlin::snmp::kSnmpAgentPort);
 constexpr int kProbes = 100;
 constexpr int kProbeWaitMilliseconds = 100;
 
@@ -79,7 +79,7 @@ SnmpdAgent::~SnmpdAgent() {
 void SnmpdAgent::waitUntilAnswering(const std::string& community) {
     UdpPeer manager;
     // The tool's own request serves as the probe.
-    const fixtures::Octets probe = fixtures::toolRequestOctets(community);
+    const quarlin::test::Octets probe = quarlin::test::toolRequestOctets(community);
     for (int i = 0; i < kProbes; ++i) {
         if (waitpid(process_, nullptr, WNOHANG) == process_) {
             process_ = -1;
@@ -97,4 +97,4 @@ std::string SnmpdAgent::log() const {
     return text.str();
 }
 
-}  // namespace testing_support
+}  // namespace quarlin::test

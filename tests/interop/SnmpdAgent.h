@@ -3,7 +3,7 @@
 #include <sys/types.h>
 #include <string>
 
-namespace testing_support {
+namespace quarlin::test {
 
 // Debian's snmpd serving udp:127.0.0.1:161 in the test's private network,
 // with a configuration of the test's own and its files in a temporary
@@ -30,4 +30,4 @@ private:
     pid_t process_ = -1;
 };
 
-}  // namespace testing_support
+}  // namespace quarlin::test

@@ -14,9 +14,9 @@
 
 namespace {
 
-using testing_support::SnmpdAgent;
-using testing_support::ToolOutcome;
-using testing_support::ToolRun;
+using quarlin::test::SnmpdAgent;
+using quarlin::test::ToolOutcome;
+using quarlin::test::ToolRun;
 
 constexpr char kTool[] = QUARLIN_TOOL_PATH;
 
@@ -54,8 +54,8 @@ protected:
     static void expectOutput(const std::string& descriptionLine, const std::vector<std::string>& arguments,
                              const std::string& expected) {
         SnmpdAgent agent(configurationWith(descriptionLine), "public");
-        const ToolOutcome outcome = ToolRun(testing_support::toolCommand(kTool, arguments)).finish();
-        EXPECT_EQ(outcome.output, testing_support::toolText(expected));
+        const ToolOutcome outcome = ToolRun(quarlin::test::toolCommand(kTool, arguments)).finish();
+        EXPECT_EQ(outcome.output, quarlin::test::toolText(expected));
         EXPECT_EQ(outcome.exitStatus, 0);
     }
 };
@@ -74,8 +74,8 @@ TEST_P(SnmpdServes, TheToolPrintsTheDescriptionExactly) {
     const Served& served = GetParam();
     std::vector<std::string> arguments{"127.0.0.1", "public"};
     if (served.oneLine) arguments.push_back("-l");
-    const std::string expected = served.oneLine ? testing_support::oneLineSuccess("127.0.0.1", *served.description)
-                                                : testing_support::verboseSuccess("127.0.0.1", *served.description);
+    const std::string expected = served.oneLine ? quarlin::test::oneLineSuccess("127.0.0.1", *served.description)
+                                                : quarlin::test::verboseSuccess("127.0.0.1", *served.description);
     expectOutput(*served.descriptionLine, arguments, expected);
 }
 
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Descriptions, SnmpdServes,
 // The agent drops a request under a community it does not know, so this one
 // waits out the tool's time-out.
 TEST_F(SnmpdInterop, WrongCommunityFails) {
-    expectOutput(kCommasLine, {"127.0.0.1", "private", "-l"}, testing_support::kOneLineFailure);
+    expectOutput(kCommasLine, {"127.0.0.1", "private", "-l"}, quarlin::test::kOneLineFailure);
 }
 
 }  // namespace

@@ -7,29 +7,29 @@
 #include <string>
 #include <vector>
 
-#include "snmp/ber/ReadCursor.h"
-#include "snmp/protocol/DecodeMessage.h"
-#include "snmp/protocol/MessageDecoder.h"
-#include "snmp/protocol/SnmpMessage.h"
-#include "snmp/values/OctetStringValue.h"
-#include "snmp/values/OidValue.h"
+#include <quarlin/snmp/ber/ReadCursor.h>
+#include <quarlin/snmp/protocol/MessageDecoder.h>
+#include <quarlin/snmp/protocol/SnmpMessage.h>
+#include <quarlin/snmp/values/OctetStringValue.h>
+#include <quarlin/snmp/values/OidValue.h>
+#include "snmp/protocol/DatagramParser.h"
 #include "tests/fixtures/Datagrams.h"
 #include "tests/fixtures/MessageQueries.h"
 #include "tests/fixtures/Octets.h"
 #include "tests/fixtures/ToolRequest.h"
 #include "tests/protocol/ProtocolTesting.h"
 
-using fixtures::concat;
-using fixtures::hex;
-using fixtures::Octets;
-using fixtures::tlv;
-using fixtures::toHex;
-using protocol_testing::encodeMessage;
-using snmp::MessageDecoder;
-using snmp::ReadCursor;
-using snmp::ReadFailure;
-using snmp::SnmpMessage;
-using snmp::VarBind;
+using quarlin::snmp::MessageDecoder;
+using quarlin::snmp::ReadCursor;
+using quarlin::snmp::ReadFailure;
+using quarlin::snmp::SnmpMessage;
+using quarlin::snmp::VarBind;
+using quarlin::test::concat;
+using quarlin::test::encodeMessage;
+using quarlin::test::hex;
+using quarlin::test::Octets;
+using quarlin::test::tlv;
+using quarlin::test::toHex;
 
 namespace {
 
@@ -147,7 +147,7 @@ std::string rejection(const Octets& datagram) {
         std::memcpy(exact.get(), datagram.data(), datagram.size());
     }
     ReadCursor cursor(exact.get(), datagram.size());
-    const std::unique_ptr<SnmpMessage> message = snmp::decodeMessage(cursor);
+    const std::unique_ptr<SnmpMessage> message = quarlin::snmp::parseDatagram(cursor);
     EXPECT_EQ(message == nullptr, cursor.failed()) << "a message exactly when the cursor did not fail";
     switch (cursor.failure()) {
         case ReadFailure::None:
@@ -236,12 +236,13 @@ TEST(MessageDecoder, ReadsTheFieldsOfATrapAndOfAnInform) {
 }
 
 TEST(MessageDecoder, ReadsBackWhatAMessageWrites) {
-    EXPECT_EQ(describe(decode(encodeMessage(*fixtures::buildToolRequest("public"))).get()),
+    EXPECT_EQ(describe(decode(encodeMessage(*quarlin::test::buildToolRequest("public"))).get()),
               "v0 public pdu 160 id 123 status 0 index 0 | 1.3.6.1.2.1.1.1.0 Opaque ");
 
     SnmpMessage notification(167, 1);
     notification.setRequestId(-5);
-    notification.addVarBind(new VarBind(new snmp::OidValue("1.3.6.1.9"), new snmp::OctetStringValue("up")));
+    notification.addVarBind(
+        new VarBind(new quarlin::snmp::OidValue("1.3.6.1.9"), new quarlin::snmp::OctetStringValue("up")));
     notification.setTrapInfo(500, nullptr, 2, 0);
     EXPECT_EQ(describe(decode(encodeMessage(notification)).get()),
               "v1 mirsta pdu 167 id -5 status 0 index 0 | 1.3.6.1.2.1.1.3.0 TimeTick 500"
@@ -258,7 +259,7 @@ std::vector<Octets> validDatagrams() {
                                       "30 0D 30 0B 06 06 2B 06 01 04 01 01 43 01 05"))})),
         response("30 2B 30 0B 06 06 2B 06 01 04 01 01 41 01 05 30 0F 06 06 2B 06 01 04 01 02 "
                  "46 05 01 00 00 00 00 30 0B 06 06 2B 06 01 04 01 03 40 01 41"),
-        fixtures::sysDescrResponse(std::string(41, 'd')),
+        quarlin::test::sysDescrResponse(std::string(41, 'd')),
     };
 }
 
@@ -290,7 +291,7 @@ TEST(MessageDecoder, EverySingleOctetChangeGivesNoMessageOrOneThatIsSafeToUse) {
                 const std::unique_ptr<SnmpMessage> message = decode(changed);
                 if (message == nullptr) continue;
                 ++decoded;
-                const std::string problems = fixtures::queryEverything(*message).problems;
+                const std::string problems = quarlin::test::queryEverything(*message).problems;
                 ASSERT_EQ(problems, "") << toHex(changed);
             }
         }

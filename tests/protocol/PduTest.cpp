@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "snmp/ber/ReadCursor.h"
-#include "snmp/protocol/GetRequestPdu.h"
+#include <quarlin/snmp/ber/ReadCursor.h>
+#include <quarlin/snmp/protocol/GetRequestPdu.h>
+#include <quarlin/snmp/protocol/TrapPdu.h>
 #include "snmp/protocol/PduFactory.h"
-#include "snmp/protocol/TrapPdu.h"
 #include "tests/fixtures/Octets.h"
 #include "tests/protocol/ProtocolTesting.h"
 
-using fixtures::hex;
-using fixtures::toHex;
-using protocol_testing::encodeAdvancing;
-using snmp::PduBase;
-using snmp::ReadCursor;
+using quarlin::snmp::PduBase;
+using quarlin::snmp::ReadCursor;
+using quarlin::test::encodeAdvancing;
+using quarlin::test::hex;
+using quarlin::test::toHex;
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST(Pdu, ANewPduOfEachTypeHoldsItsFamilysStartingFields) {
     };
     for (const Case& c : cases) {
         const auto before = static_cast<std::int32_t>(std::time(nullptr));
-        const std::unique_ptr<PduBase> pdu = snmp::createPdu(c.type);
+        const std::unique_ptr<PduBase> pdu = quarlin::snmp::createPdu(c.type);
         const auto after = static_cast<std::int32_t>(std::time(nullptr));
         ASSERT_NE(pdu, nullptr) << c.type;
         EXPECT_EQ(pdu->getType(), c.type);
@@ -60,11 +60,11 @@ TEST(Pdu, ANewPduOfEachTypeHoldsItsFamilysStartingFields) {
         EXPECT_EQ(pdu->getEnterprise(), nullptr) << c.type;
         EXPECT_EQ(textOrNull(pdu->getAgentAddress()), c.agentAddress) << c.type;
     }
-    EXPECT_EQ(snmp::createPdu(165), nullptr);
+    EXPECT_EQ(quarlin::snmp::createPdu(165), nullptr);
 }
 
 TEST(Pdu, EncodesItsFieldsAndIgnoresTheTrapFields) {
-    snmp::GetRequestPdu pdu;
+    quarlin::snmp::GetRequestPdu pdu;
     pdu.setRequestId(123);
     pdu.setGenericTrap(6);
     pdu.setEnterprise("1.3.6.1");
@@ -83,7 +83,7 @@ TEST(Pdu, EncodesItsFieldsAndIgnoresTheTrapFields) {
 }
 
 // A PDU class of a library user that adds to the response it turns into.
-class RecordingGetRequest : public snmp::GetRequestPdu {
+class RecordingGetRequest : public quarlin::snmp::GetRequestPdu {
 public:
     void makeResponse() noexcept override {
         ++calls;
@@ -94,14 +94,14 @@ public:
 
 TEST(Pdu, MakeResponseIsOneOfThePdusVirtualOperations) {
     RecordingGetRequest pdu;
-    snmp::Pdu& asPdu = pdu;
+    quarlin::snmp::Pdu& asPdu = pdu;
     asPdu.makeResponse();
     EXPECT_EQ(pdu.calls, 1) << "the subclass's own makeResponse runs";
     EXPECT_EQ(pdu.getType(), 162);
 }
 
 TEST(TrapPdu, EncodesItsFieldsInWireOrderAndIgnoresTheRequestFields) {
-    snmp::TrapPdu trap;
+    quarlin::snmp::TrapPdu trap;
     trap.setRequestId(5);
     trap.setErrorStatus(5);
     EXPECT_EQ(trap.getRequestId(), 0);
@@ -143,7 +143,7 @@ TEST(Pdu, DecodesItsFieldsAndKeepsAnyWhoseTagDoesNotMatch) {
     };
     for (const Case& c : cases) {
         const auto before = static_cast<std::int32_t>(std::time(nullptr));
-        const std::unique_ptr<PduBase> pdu = snmp::createPdu(162);
+        const std::unique_ptr<PduBase> pdu = quarlin::snmp::createPdu(162);
         const std::vector<std::uint8_t> octets = hex(c.octets);
         ReadCursor cursor(octets.data(), octets.size());
         pdu->decodeFields(cursor);
@@ -178,7 +178,7 @@ TEST(TrapPdu, DecodesItsFieldsAndLeavesAbsentAnyWhoseTagDoesNotMatch) {
         {"a NULL in place of the enterprise", "05 00 02 01 06 02 01 01 43 01 64", "(null)", "(null)", 6, 1, 100, 11},
     };
     for (const Case& c : cases) {
-        snmp::TrapPdu trap;
+        quarlin::snmp::TrapPdu trap;
         const std::vector<std::uint8_t> octets = hex(c.octets);
         ReadCursor cursor(octets.data(), octets.size());
         trap.decodeFields(cursor);
@@ -205,7 +205,7 @@ TEST(PduDecode, FieldsCutShortFailTheCursorAndLeaveThePduUsable) {
     for (const Case& c : {Case{162, request}, Case{164, trap}}) {
         for (std::size_t size = 0; size < c.octets.size(); ++size) {
             const std::vector<std::uint8_t> cut(c.octets.begin(), c.octets.begin() + static_cast<std::ptrdiff_t>(size));
-            const std::unique_ptr<PduBase> pdu = snmp::createPdu(c.type);
+            const std::unique_ptr<PduBase> pdu = quarlin::snmp::createPdu(c.type);
             ReadCursor cursor(cut.data(), cut.size());
             pdu->decodeFields(cursor);
             EXPECT_TRUE(cursor.failed()) << c.type << " cut to " << size;

@@ -6,18 +6,18 @@
 #include <cstdint>
 #include <vector>
 
-#include "snmp/protocol/SnmpMessage.h"
-#include "snmp/values/SnmpValue.h"
+#include <quarlin/snmp/protocol/SnmpMessage.h>
+#include <quarlin/snmp/values/SnmpValue.h>
 #include "tests/fixtures/GuardedEncoding.h"
 
-namespace protocol_testing {
+namespace quarlin::test {
 
 // Encodes object (a value, binding, list or PDU) at a cursor, checks that the
 // cursor moved by exactly size and nothing was written past it, and returns
 // the octets.
 template <typename Encode>
 std::vector<std::uint8_t> encodeAdvancing(Encode encode, std::uint32_t size) {
-    const fixtures::GuardedEncoding encoded = fixtures::encodeGuarded(encode, size);
+    const quarlin::test::GuardedEncoding encoded = quarlin::test::encodeGuarded(encode, size);
     EXPECT_EQ(encoded.advance, static_cast<std::ptrdiff_t>(size)) << "cursor moved by what was written";
     EXPECT_TRUE(encoded.guardIntact) << "nothing written past the size";
     return encoded.octets;
@@ -25,16 +25,16 @@ std::vector<std::uint8_t> encodeAdvancing(Encode encode, std::uint32_t size) {
 
 // Encodes a message, checks that encode filled exactly encodedSize() octets
 // and left the caller's cursor where it was, and returns the octets.
-inline std::vector<std::uint8_t> encodeMessage(const snmp::SnmpMessage& message) {
-    const fixtures::GuardedEncoding encoded =
-        fixtures::encodeGuarded([&](std::uint8_t*& cursor) { message.encode(cursor); }, message.encodedSize());
+inline std::vector<std::uint8_t> encodeMessage(const quarlin::snmp::SnmpMessage& message) {
+    const quarlin::test::GuardedEncoding encoded =
+        quarlin::test::encodeGuarded([&](std::uint8_t*& cursor) { message.encode(cursor); }, message.encodedSize());
     EXPECT_EQ(encoded.advance, 0) << "the message's encode leaves the cursor alone";
     EXPECT_TRUE(encoded.guardIntact) << "nothing written past encodedSize()";
     return encoded.octets;
 }
 
 // A value that counts its deletions; encodes as NULL (05 00).
-class CountedValue : public snmp::SnmpValue {
+class CountedValue : public quarlin::snmp::SnmpValue {
 public:
     explicit CountedValue(int& deletions) : SnmpValue(5, "Counted"), deletions_(deletions) {}
     ~CountedValue() override { ++deletions_; }
@@ -48,4 +48,4 @@ private:
     int& deletions_;
 };
 
-}  // namespace protocol_testing
+}  // namespace quarlin::test

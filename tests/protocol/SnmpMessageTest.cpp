@@ -5,23 +5,23 @@
 #include <string>
 #include <vector>
 
-#include "snmp/protocol/SnmpMessage.h"
-#include "snmp/protocol/TrapV2Pdu.h"
-#include "snmp/values/NumericValues.h"
-#include "snmp/values/OctetStringValue.h"
-#include "snmp/values/OidValue.h"
+#include <quarlin/snmp/protocol/SnmpMessage.h>
+#include <quarlin/snmp/protocol/TrapV2Pdu.h>
+#include <quarlin/snmp/values/NumericValues.h>
+#include <quarlin/snmp/values/OctetStringValue.h>
+#include <quarlin/snmp/values/OidValue.h>
 #include "tests/fixtures/Octets.h"
 #include "tests/fixtures/ToolRequest.h"
 #include "tests/protocol/ProtocolTesting.h"
 
-using fixtures::hex;
-using fixtures::toHex;
-using protocol_testing::encodeMessage;
-using snmp::IntegerValue;
-using snmp::OctetStringValue;
-using snmp::OidValue;
-using snmp::SnmpMessage;
-using snmp::VarBind;
+using quarlin::snmp::IntegerValue;
+using quarlin::snmp::OctetStringValue;
+using quarlin::snmp::OidValue;
+using quarlin::snmp::SnmpMessage;
+using quarlin::snmp::VarBind;
+using quarlin::test::encodeMessage;
+using quarlin::test::hex;
+using quarlin::test::toHex;
 
 namespace {
 
@@ -49,7 +49,7 @@ TEST(SnmpMessage, EncodesTheToolsRequestByteForByte) {
         expected.insert(expected.end(), community.begin(), community.end());
         expected.insert(expected.end(), pdu.begin(), pdu.end());
 
-        const std::vector<std::uint8_t> encoding = encodeMessage(*fixtures::buildToolRequest(community.c_str()));
+        const std::vector<std::uint8_t> encoding = encodeMessage(*quarlin::test::buildToolRequest(community.c_str()));
         EXPECT_EQ(toHex(encoding), toHex(expected)) << "community of " << c.communityLength << " octets";
     }
 }
@@ -124,8 +124,8 @@ TEST(SnmpMessage, SettersReplaceWhatTheMessageHolds) {
     message.setCommunityValue(new OctetStringValue("third"));
     message.setVersion(new IntegerValue(0));
     message.setVersion(new IntegerValue(1));
-    message.setPdu(new snmp::TrapV2Pdu());
-    message.setPdu(new snmp::TrapV2Pdu());
+    message.setPdu(new quarlin::snmp::TrapV2Pdu());
+    message.setPdu(new quarlin::snmp::TrapV2Pdu());
     EXPECT_STREQ(message.getCommunity(), "third");
     EXPECT_EQ(message.getVersion(), 1);
     EXPECT_STREQ(message.getAgentAddress(), "255.255.255.255");
@@ -158,7 +158,7 @@ private:
     int& deletions_;
 };
 
-class CountedPdu : public snmp::TrapV2Pdu {
+class CountedPdu : public quarlin::snmp::TrapV2Pdu {
 public:
     explicit CountedPdu(int& deletions) : deletions_(deletions) {}
     ~CountedPdu() override { ++deletions_; }
@@ -285,7 +285,7 @@ TEST(SnmpMessage, SetTrapInfoPutsUpTimeAndTrapIdentifierFirst) {
 
 TEST(SnmpMessage, SetTrapInfoLooksAtTheRecordedTypeNotAtThePdu) {
     SnmpMessage decodedLike;
-    decodedLike.setPdu(new snmp::TrapV2Pdu());
+    decodedLike.setPdu(new quarlin::snmp::TrapV2Pdu());
     decodedLike.setTrapInfo(500, nullptr, 0, 0);
     EXPECT_EQ(decodedLike.getVarBindCount(), 0);
 }

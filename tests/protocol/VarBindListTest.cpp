@@ -6,23 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "snmp/protocol/VarBind.h"
-#include "snmp/protocol/VarBindList.h"
-#include "snmp/values/NumericValues.h"
-#include "snmp/values/OctetStringValue.h"
-#include "snmp/values/OidValue.h"
+#include <quarlin/snmp/protocol/VarBind.h>
+#include <quarlin/snmp/protocol/VarBindList.h>
+#include <quarlin/snmp/values/NumericValues.h>
+#include <quarlin/snmp/values/OctetStringValue.h>
+#include <quarlin/snmp/values/OidValue.h>
 #include "tests/fixtures/Octets.h"
 #include "tests/protocol/ProtocolTesting.h"
 
-using fixtures::hex;
-using fixtures::toHex;
-using protocol_testing::CountedValue;
-using protocol_testing::encodeAdvancing;
-using snmp::IntegerValue;
-using snmp::OctetStringValue;
-using snmp::OidValue;
-using snmp::VarBind;
-using snmp::VarBindList;
+using quarlin::snmp::IntegerValue;
+using quarlin::snmp::OctetStringValue;
+using quarlin::snmp::OidValue;
+using quarlin::snmp::VarBind;
+using quarlin::snmp::VarBindList;
+using quarlin::test::CountedValue;
+using quarlin::test::encodeAdvancing;
+using quarlin::test::hex;
+using quarlin::test::toHex;
 
 namespace {
 

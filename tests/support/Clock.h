@@ -2,11 +2,11 @@
 
 #include <chrono>
 
-namespace testing_support {
+namespace quarlin::test {
 
 // Seconds on a monotonic clock, for measuring waits.
 inline double secondsNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-}  // namespace testing_support
+}  // namespace quarlin::test

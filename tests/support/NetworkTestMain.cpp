@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     // Listing the tests needs no network, and no root.
     if (!GTEST_FLAG_GET(list_tests)) {
         if (geteuid() != 0) return withoutRoot();
-        const std::string failure = testing_support::enterPrivateNetwork();
+        const std::string failure = quarlin::test::enterPrivateNetwork();
         if (!failure.empty()) {
             std::fprintf(stderr, "No private network for the tests: %s\n", failure.c_str());
             return 1;

@@ -12,7 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace testing_support {
+namespace quarlin::test {
 namespace {
 
 std::string failure(const std::string& what) { return what + ": " + std::strerror(errno); }
@@ -80,4 +80,4 @@ std::string enterPrivateNetwork() {
     return result;
 }
 
-}  // namespace testing_support
+}  // namespace quarlin::test

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace testing_support {
+namespace quarlin::test {
 
 // A host name that the private network's hosts file maps to 127.0.0.1.
 constexpr char kAgentHostName[] = "agent.quarlin.test";
@@ -16,4 +16,4 @@ constexpr char kAgentHostName[] = "agent.quarlin.test";
 // Gives an empty text on success, else what failed.
 std::string enterPrivateNetwork();
 
-}  // namespace testing_support
+}  // namespace quarlin::test

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace testing_support {
+namespace quarlin::test {
 
 std::vector<std::string> toolCommand(const char* builtTool, const std::vector<std::string>& arguments) {
     const char* replacement = std::getenv("QUARLIN_TOOL");
@@ -23,4 +23,4 @@ std::string toolText(const std::string& text) {
     return converted;
 }
 
-}  // namespace testing_support
+}  // namespace quarlin::test

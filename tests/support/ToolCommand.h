@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace testing_support {
+namespace quarlin::test {
 
 // The command line that runs the quarlin program under test with arguments:
 // builtTool, the build's own program, unless the environment variable
@@ -17,4 +17,4 @@ std::vector<std::string> toolCommand(const char* builtTool, const std::vector<st
 // also one right after a carriage return, becomes CR LF.
 std::string toolText(const std::string& text);
 
-}  // namespace testing_support
+}  // namespace quarlin::test

@@ -15,7 +15,7 @@
 
 extern char** environ;
 
-namespace testing_support {
+namespace quarlin::test {
 
 ToolRun::ToolRun(const std::vector<std::string>& arguments) {
     int pipeEnds[2];
@@ -72,4 +72,4 @@ ToolOutcome ToolRun::finish(double limitSeconds) {
     return outcome;
 }
 
-}  // namespace testing_support
+}  // namespace quarlin::test

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace testing_support {
+namespace quarlin::test {
 
 struct ToolOutcome {
     std::string output;   // everything written to standard output
@@ -35,4 +35,4 @@ private:
     double started_ = 0;
 };
 
-}  // namespace testing_support
+}  // namespace quarlin::test

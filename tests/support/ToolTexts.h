@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace testing_support {
+namespace quarlin::test {
 
 // What quarlin prints, whole, for a run that got this far.
 inline std::string verboseSuccess(const std::string& agent, const std::string& description) {
@@ -19,4 +19,4 @@ inline std::string oneLineSuccess(const std::string& agent, const std::string& d
 
 inline const char kOneLineFailure[] = "Error with community string\n";
 
-}  // namespace testing_support
+}  // namespace quarlin::test

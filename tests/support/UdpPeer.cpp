@@ -11,7 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace testing_support {
+namespace quarlin::test {
 namespace {
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + std::strerror(errno)); }
@@ -65,4 +65,4 @@ void UdpPeer::sendTo(std::uint16_t port, const std::vector<std::uint8_t>& octets
     if (sent != static_cast<ssize_t>(octets.size())) fail("sendto");
 }
 
-}  // namespace testing_support
+}  // namespace quarlin::test

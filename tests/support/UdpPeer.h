@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-namespace testing_support {
+namespace quarlin::test {
 
 struct Datagram {
     std::vector<std::uint8_t> octets;
@@ -35,4 +35,4 @@ private:
     std::uint16_t port_ = 0;
 };
 
-}  // namespace testing_support
+}  // namespace quarlin::test

@@ -1,4 +1,4 @@
-#include "snmp/transport/UdpTransport.h"
+#include <quarlin/snmp/transport/UdpTransport.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <quarlin/snmp/protocol/SnmpMessage.h>
 #include "platform/Sockets.h"
-#include "snmp/protocol/SnmpMessage.h"
 #include "tests/fixtures/Datagrams.h"
 #include "tests/fixtures/Octets.h"
 #include "tests/fixtures/ToolRequest.h"
@@ -26,12 +26,12 @@
 
 namespace {
 
-using fixtures::toHex;
-using testing_support::secondsNow;
-using testing_support::UdpPeer;
+using quarlin::test::secondsNow;
+using quarlin::test::toHex;
+using quarlin::test::UdpPeer;
 using Octets = std::vector<std::uint8_t>;
 
-Octets encodingOf(const snmp::SnmpMessage& message) {
+Octets encodingOf(const quarlin::snmp::SnmpMessage& message) {
     Octets octets(message.encodedSize());
     std::uint8_t* cursor = octets.data();
     message.encode(cursor);
@@ -40,7 +40,7 @@ Octets encodingOf(const snmp::SnmpMessage& message) {
 
 // A GetResponse the library itself encodes, so it decodes for sure.
 Octets responseWithRequestId(std::int32_t requestId) {
-    snmp::SnmpMessage response(162, 0);
+    quarlin::snmp::SnmpMessage response(162, 0);
     response.setRequestId(requestId);
     return encodingOf(response);
 }
@@ -52,7 +52,7 @@ Octets pattern(std::size_t count, std::uint8_t first) {
     return octets;
 }
 
-Octets bufferOf(const snmp::UdpTransport& transport) {
+Octets bufferOf(const quarlin::snmp::UdpTransport& transport) {
     return Octets(transport.getBuffer(), transport.getBuffer() + transport.getBufferSize());
 }
 
@@ -62,7 +62,7 @@ class Exchange {
 public:
     Exchange() {
         EXPECT_TRUE(transport.isReady());
-        EXPECT_GT(transport.send(*fixtures::buildToolRequest("public")), 0);
+        EXPECT_GT(transport.send(*quarlin::test::buildToolRequest("public")), 0);
         const auto request = agent.receive(2000);
         if (request) transportPort = request->sourcePort;
         EXPECT_NE(transportPort, 0) << "the transport's request did not arrive";
@@ -71,7 +71,7 @@ public:
     void answer(const Octets& octets) { agent.sendTo(transportPort, octets); }
 
     UdpPeer agent;
-    snmp::UdpTransport transport{agent.port(), "127.0.0.1"};
+    quarlin::snmp::UdpTransport transport{agent.port(), "127.0.0.1"};
     std::uint16_t transportPort = 0;
 };
 
@@ -88,10 +88,10 @@ TEST(UdpTransport, NotReadyAnswersAtOnceAndSendsNothing) {
     };
     for (const Case& c : cases) {
         UdpPeer agent(161);
-        snmp::UdpTransport transport(161, c.host);
+        quarlin::snmp::UdpTransport transport(161, c.host);
         const double start = secondsNow();
         EXPECT_FALSE(transport.isReady()) << c.name;
-        EXPECT_EQ(transport.send(*fixtures::buildToolRequest("public")), 0) << c.name;
+        EXPECT_EQ(transport.send(*quarlin::test::buildToolRequest("public")), 0) << c.name;
         EXPECT_EQ(transport.receive(), nullptr) << c.name;
         // The default time-out is 5 seconds; a not-ready transport never waits.
         EXPECT_LT(secondsNow() - start, 1.0) << c.name;
@@ -108,26 +108,26 @@ TEST(UdpTransport, SendsTheExactEncodingToTheAgentsPort) {
     };
     const Case cases[] = {
         {"dotted address", "127.0.0.1", 161},
-        {"host name", testing_support::kAgentHostName, 161},
+        {"host name", quarlin::test::kAgentHostName, 161},
         {"port above 65535 keeps its low 16 bits", "127.0.0.1", 65536 + 161},
     };
-    const auto request = fixtures::buildToolRequest("public");
+    const auto request = quarlin::test::buildToolRequest("public");
     for (const Case& c : cases) {
         UdpPeer agent(161);
-        snmp::UdpTransport transport(c.port, c.host);
+        quarlin::snmp::UdpTransport transport(c.port, c.host);
         ASSERT_TRUE(transport.isReady()) << c.name << ", error " << transport.getLastError();
         EXPECT_EQ(transport.getPort(), c.port) << c.name;
         EXPECT_EQ(transport.send(*request), static_cast<std::int32_t>(request->encodedSize())) << c.name;
         const auto datagram = agent.receive(2000);
         ASSERT_TRUE(datagram) << c.name;
-        EXPECT_EQ(toHex(datagram->octets), toHex(fixtures::toolRequestOctets("public"))) << c.name;
+        EXPECT_EQ(toHex(datagram->octets), toHex(quarlin::test::toolRequestOctets("public"))) << c.name;
     }
 }
 
 TEST(UdpTransport, MessageTooLongForADatagramSendsNothing) {
     UdpPeer agent(161);
-    snmp::UdpTransport transport(161, "127.0.0.1");
-    snmp::SnmpMessage message(160, 0);
+    quarlin::snmp::UdpTransport transport(161, "127.0.0.1");
+    quarlin::snmp::SnmpMessage message(160, 0);
     // The longest community there is: the message outgrows a UDP datagram.
     message.setCommunity(std::string(65535, 'c').c_str());
     EXPECT_EQ(transport.send(message), 0);
@@ -138,7 +138,7 @@ TEST(UdpTransport, MessageTooLongForADatagramSendsNothing) {
 TEST(UdpTransport, ReceiveDecodesTheDatagram) {
     Exchange exchange;
     exchange.answer(responseWithRequestId(77));
-    const std::unique_ptr<snmp::SnmpMessage> reply(exchange.transport.receive());
+    const std::unique_ptr<quarlin::snmp::SnmpMessage> reply(exchange.transport.receive());
     ASSERT_NE(reply, nullptr);
     EXPECT_EQ(reply->getRequestId(), 77);
     EXPECT_EQ(reply->getPduType(), 162);
@@ -146,7 +146,7 @@ TEST(UdpTransport, ReceiveDecodesTheDatagram) {
 
 TEST(UdpTransport, BufferHoldsTheLastDatagramFollowedByZeros) {
     Exchange exchange;
-    snmp::UdpTransport& transport = exchange.transport;
+    quarlin::snmp::UdpTransport& transport = exchange.transport;
     exchange.answer(pattern(200, 0x10));
     delete transport.receive();
     const Octets shorter = pattern(100, 0x80);
@@ -161,7 +161,7 @@ TEST(UdpTransport, BufferHoldsTheLastDatagramFollowedByZeros) {
 
 TEST(UdpTransport, DatagramOfBufferSizeIsWholeALongerOneIsRejected) {
     Exchange exchange;
-    snmp::UdpTransport& transport = exchange.transport;
+    quarlin::snmp::UdpTransport& transport = exchange.transport;
     ASSERT_EQ(transport.getBufferSize(), 4096);
     const Octets full = pattern(4096, 0x01);
     exchange.answer(full);
@@ -175,18 +175,18 @@ TEST(UdpTransport, DatagramOfBufferSizeIsWholeALongerOneIsRejected) {
     tooLong.resize(5000, 0xEE);
     exchange.answer(tooLong);
     EXPECT_EQ(transport.receive(), nullptr);
-    EXPECT_EQ(transport.getLastError(), platform::kMessageTooLong);
+    EXPECT_EQ(transport.getLastError(), quarlin::platform::kMessageTooLong);
     EXPECT_EQ(transport.getReceivedLength(), 0);
     EXPECT_EQ(bufferOf(transport), full) << "the buffer must keep the previous datagram";
 }
 
 TEST(UdpTransport, SecondReceiveTimingOutKeepsTheFirstDatagram) {
     Exchange exchange;
-    snmp::UdpTransport& transport = exchange.transport;
+    quarlin::snmp::UdpTransport& transport = exchange.transport;
     transport.setTimeout(1);
     const Octets response = responseWithRequestId(123);
     exchange.answer(response);
-    const std::unique_ptr<snmp::SnmpMessage> first(transport.receive());
+    const std::unique_ptr<quarlin::snmp::SnmpMessage> first(transport.receive());
     ASSERT_NE(first, nullptr);
 
     const double start = secondsNow();
@@ -208,7 +208,7 @@ TEST(UdpTransport, TimeoutZeroWaitsWithoutLimit) {
         exchange.answer(responseWithRequestId(123));
     });
     const double start = secondsNow();
-    const std::unique_ptr<snmp::SnmpMessage> reply(exchange.transport.receive());
+    const std::unique_ptr<quarlin::snmp::SnmpMessage> reply(exchange.transport.receive());
     const double waited = secondsNow() - start;
     lateAgent.join();
     EXPECT_NE(reply, nullptr);
@@ -237,7 +237,7 @@ TEST(UdpTransport, WaitsOnADescriptorAboveTheSelectLimit) {
         Exchange exchange;
         exchange.transport.setTimeout(2);
         exchange.answer(responseWithRequestId(123));
-        const std::unique_ptr<snmp::SnmpMessage> reply(exchange.transport.receive());
+        const std::unique_ptr<quarlin::snmp::SnmpMessage> reply(exchange.transport.receive());
         EXPECT_NE(reply, nullptr);
     }
     for (int fd : fillers) close(fd);

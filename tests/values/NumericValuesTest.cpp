@@ -1,4 +1,4 @@
-#include "snmp/values/NumericValues.h"
+#include <quarlin/snmp/values/NumericValues.h>
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include "tests/fixtures/Octets.h"
 #include "tests/values/ValueTesting.h"
 
-using fixtures::hex;
-using fixtures::toHex;
-using snmp::NumericValue;
-using values_testing::decodeTlv;
-using values_testing::encodeChecked;
+using quarlin::snmp::NumericValue;
+using quarlin::test::decodeTlv;
+using quarlin::test::encodeChecked;
+using quarlin::test::hex;
+using quarlin::test::toHex;
 
 namespace {
 
@@ -42,25 +42,25 @@ TEST(IntegerValue, EncodesWithFewestTwosComplementOctetsAndDecodesBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
-        const snmp::IntegerValue value(c.number);
+        const quarlin::snmp::IntegerValue value(c.number);
         EXPECT_EQ(value.getValue(), c.number);
         EXPECT_EQ(toHex(encodeChecked(value)), toHex(hex(c.encoding)));
         EXPECT_STREQ(value.toText(), std::to_string(c.number).c_str());
         EXPECT_STREQ(value.getTypeName(), "Integer");
 
-        EXPECT_EQ(decodeTlv<snmp::IntegerValue>(hex(c.encoding))->getValue(), c.number);
+        EXPECT_EQ(decodeTlv<quarlin::snmp::IntegerValue>(hex(c.encoding))->getValue(), c.number);
     }
 }
 
 TEST(TimeTicksValue, NumberOf2To31AndMoreShowsAsNegative) {
-    const snmp::TimeTicksValue value(static_cast<std::int32_t>(3000000000u));
+    const quarlin::snmp::TimeTicksValue value(static_cast<std::int32_t>(3000000000u));
     EXPECT_EQ(toHex(encodeChecked(value)), "43 04 B2 D0 5E 00");
     EXPECT_STREQ(value.toText(), "-1294967296");
     EXPECT_STREQ(value.getTypeName(), "TimeTick");
 }
 
 TEST(NumericValue, SetValueReplacesAnEarlierText) {
-    snmp::IntegerValue value(5);
+    quarlin::snmp::IntegerValue value(5);
     EXPECT_STREQ(value.toText(), "5");
     value.setValue(-200);
     EXPECT_STREQ(value.toText(), "-200");
@@ -82,19 +82,20 @@ TEST(NumericValue, DecodesEveryClassAndReencodesWithTheReceivedLength) {
         const char* reencoded;
     };
     const Case cases[] = {
-        {"integer -200", decode32<snmp::IntegerValue>, "02 02 FF 38", -200, "-200", "02 02 FF 38"},
-        {"integer 128", decode32<snmp::IntegerValue>, "02 02 00 80", 128, "128", "02 02 00 80"},
-        {"integer -128", decode32<snmp::IntegerValue>, "02 01 80", -128, "-128", "02 01 80"},
-        {"non-minimal integer", decode32<snmp::IntegerValue>, "02 03 00 00 05", 5, "5", "02 03 00 00 05"},
-        {"timeticks three octets", decode32<snmp::TimeTicksValue>, "43 03 FF FF FF", -1, "-1", "43 03 FF FF FF"},
-        {"gauge four octets keeps bits", decode32<snmp::GaugeValue>, "42 04 FF FF FF FE", -2, "-2",
+        {"integer -200", decode32<quarlin::snmp::IntegerValue>, "02 02 FF 38", -200, "-200", "02 02 FF 38"},
+        {"integer 128", decode32<quarlin::snmp::IntegerValue>, "02 02 00 80", 128, "128", "02 02 00 80"},
+        {"integer -128", decode32<quarlin::snmp::IntegerValue>, "02 01 80", -128, "-128", "02 01 80"},
+        {"non-minimal integer", decode32<quarlin::snmp::IntegerValue>, "02 03 00 00 05", 5, "5", "02 03 00 00 05"},
+        {"timeticks three octets", decode32<quarlin::snmp::TimeTicksValue>, "43 03 FF FF FF", -1, "-1",
+         "43 03 FF FF FF"},
+        {"gauge four octets keeps bits", decode32<quarlin::snmp::GaugeValue>, "42 04 FF FF FF FE", -2, "-2",
          "42 04 FF FF FF FE"},
-        {"gauge empty", decode32<snmp::GaugeValue>, "42 00", 0, "0", "42 00"},
-        {"counter unsigned five octets", decode32<snmp::CounterValue>, "41 05 00 FF FF FF FF", -1, "-1",
+        {"gauge empty", decode32<quarlin::snmp::GaugeValue>, "42 00", 0, "0", "42 00"},
+        {"counter unsigned five octets", decode32<quarlin::snmp::CounterValue>, "41 05 00 FF FF FF FF", -1, "-1",
          "41 05 00 FF FF FF FF"},
-        {"counter six octets keeps last four", decode32<snmp::CounterValue>, "41 06 12 34 80 00 00 01",
+        {"counter six octets keeps last four", decode32<quarlin::snmp::CounterValue>, "41 06 12 34 80 00 00 01",
          std::numeric_limits<std::int32_t>::min() + 1, "-2147483647", "41 06 00 00 80 00 00 01"},
-        {"long form length", decode32<snmp::CounterValue>, "41 81 01 07", 7, "7", "41 01 07"},
+        {"long form length", decode32<quarlin::snmp::CounterValue>, "41 81 01 07", 7, "7", "41 01 07"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,7 +123,7 @@ TEST(Counter64Value, DecodesUnsignedAndReencodesWithTheReceivedLength) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tlv);
-        const auto value = decodeTlv<snmp::Counter64Value>(hex(c.tlv));
+        const auto value = decodeTlv<quarlin::snmp::Counter64Value>(hex(c.tlv));
         EXPECT_EQ(value->getValue(), c.value);
         EXPECT_STREQ(value->toText(), c.text);
         EXPECT_STREQ(value->getTypeName(), "Counter64");
@@ -145,7 +146,7 @@ TEST(Counter64Value, SetValueUsesSignificantOctetsOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        auto value = decodeTlv<snmp::Counter64Value>(hex("46 01 07"));
+        auto value = decodeTlv<quarlin::snmp::Counter64Value>(hex("46 01 07"));
         EXPECT_STREQ(value->toText(), "7");
         value->setValue(c.number);
         EXPECT_EQ(value->getValue(), c.number);

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "snmp/values/IpAddressValue.h"
-#include "snmp/values/OctetStringValue.h"
-#include "snmp/values/OpaqueValue.h"
+#include <quarlin/snmp/values/IpAddressValue.h>
+#include <quarlin/snmp/values/OctetStringValue.h>
+#include <quarlin/snmp/values/OpaqueValue.h>
 #include "tests/fixtures/Octets.h"
 #include "tests/values/ValueTesting.h"
 
-using fixtures::hex;
-using fixtures::toHex;
-using snmp::SnmpValue;
-using values_testing::decodeTlv;
-using values_testing::encodeChecked;
+using quarlin::snmp::SnmpValue;
+using quarlin::test::decodeTlv;
+using quarlin::test::encodeChecked;
+using quarlin::test::hex;
+using quarlin::test::toHex;
 
 namespace {
 
@@ -38,28 +38,34 @@ TEST(OctetValues, EncodeAndShowAsTheirClassSays) {
         std::string shown;
     };
     const Case cases[] = {
-        {"string from text", fromText<snmp::OctetStringValue>, "abc", "04 03 61 62 63", "abc"},
-        {"string from empty text", fromText<snmp::OctetStringValue>, "", "04 00", ""},
-        {"string with 0xFF", decoded<snmp::OctetStringValue>, "04 03 01 02 FF", "04 03 01 02 FF", "0102ff"},
-        {"string with zero", decoded<snmp::OctetStringValue>, "04 03 4A 4B 00", "04 03 4A 4B 00", "4a4b00"},
-        {"string with tab and line ends", decoded<snmp::OctetStringValue>, "04 05 41 09 42 0D 0A",
+        {"string from text", fromText<quarlin::snmp::OctetStringValue>, "abc", "04 03 61 62 63", "abc"},
+        {"string from empty text", fromText<quarlin::snmp::OctetStringValue>, "", "04 00", ""},
+        {"string with 0xFF", decoded<quarlin::snmp::OctetStringValue>, "04 03 01 02 FF", "04 03 01 02 FF", "0102ff"},
+        {"string with zero", decoded<quarlin::snmp::OctetStringValue>, "04 03 4A 4B 00", "04 03 4A 4B 00", "4a4b00"},
+        {"string with tab and line ends", decoded<quarlin::snmp::OctetStringValue>, "04 05 41 09 42 0D 0A",
          "04 05 41 09 42 0D 0A", "A\tB\r\n"},
-        {"string with DEL", decoded<snmp::OctetStringValue>, "04 02 41 7F", "04 02 41 7F", "417f"},
-        {"string with high octet last", decoded<snmp::OctetStringValue>, "04 03 7E 20 80", "04 03 7E 20 80", "7e2080"},
-        {"address", fromText<snmp::IpAddressValue>, "192.168.1.10", "40 04 C0 A8 01 0A", "192.168.1.10"},
-        {"address with doubled dot", fromText<snmp::IpAddressValue>, "10..0.0.1", "40 04 0A 00 00 01", "10.0.0.1"},
-        {"address piece above 255", fromText<snmp::IpAddressValue>, "10.0.0.300", "40 04 0A 00 00 2C", "10.0.0.44"},
-        {"address pieces like atoi", fromText<snmp::IpAddressValue>, " -1.+2.3x.4", "40 04 FF 02 03 04", "255.2.3.4"},
+        {"string with DEL", decoded<quarlin::snmp::OctetStringValue>, "04 02 41 7F", "04 02 41 7F", "417f"},
+        {"string with high octet last", decoded<quarlin::snmp::OctetStringValue>, "04 03 7E 20 80", "04 03 7E 20 80",
+         "7e2080"},
+        {"address", fromText<quarlin::snmp::IpAddressValue>, "192.168.1.10", "40 04 C0 A8 01 0A", "192.168.1.10"},
+        {"address with doubled dot", fromText<quarlin::snmp::IpAddressValue>, "10..0.0.1", "40 04 0A 00 00 01",
+         "10.0.0.1"},
+        {"address piece above 255", fromText<quarlin::snmp::IpAddressValue>, "10.0.0.300", "40 04 0A 00 00 2C",
+         "10.0.0.44"},
+        {"address pieces like atoi", fromText<quarlin::snmp::IpAddressValue>, " -1.+2.3x.4", "40 04 FF 02 03 04",
+         "255.2.3.4"},
         // Pieces after the fourth are ignored; missing pieces give 0.
-        {"address with six pieces", fromText<snmp::IpAddressValue>, "1.2.3.4.5.6", "40 04 01 02 03 04", "1.2.3.4"},
-        {"address with two pieces", fromText<snmp::IpAddressValue>, "10.1", "40 04 0A 01 00 00", "10.1.0.0"},
-        {"address from empty text", fromText<snmp::IpAddressValue>, "", "40 04 00 00 00 00", "0.0.0.0"},
-        {"decoded six-octet address", decoded<snmp::IpAddressValue>, "40 06 01 02 03 04 05 06",
+        {"address with six pieces", fromText<quarlin::snmp::IpAddressValue>, "1.2.3.4.5.6", "40 04 01 02 03 04",
+         "1.2.3.4"},
+        {"address with two pieces", fromText<quarlin::snmp::IpAddressValue>, "10.1", "40 04 0A 01 00 00", "10.1.0.0"},
+        {"address from empty text", fromText<quarlin::snmp::IpAddressValue>, "", "40 04 00 00 00 00", "0.0.0.0"},
+        {"decoded six-octet address", decoded<quarlin::snmp::IpAddressValue>, "40 06 01 02 03 04 05 06",
          "40 06 01 02 03 04 05 06", "1.2.3.4.5.6"},
-        {"decoded empty address", decoded<snmp::IpAddressValue>, "40 00", "40 00", ""},
-        {"opaque from NULL", decoded<snmp::OpaqueValue>, "05 00", "44 00", ""},
-        {"opaque from unknown tag", decoded<snmp::OpaqueValue>, "A9 02 41 42", "44 02 41 42", "AB"},
-        {"opaque with controls", decoded<snmp::OpaqueValue>, "44 05 41 09 42 0A 00", "44 05 41 09 42 0A 00", "A B  "},
+        {"decoded empty address", decoded<quarlin::snmp::IpAddressValue>, "40 00", "40 00", ""},
+        {"opaque from NULL", decoded<quarlin::snmp::OpaqueValue>, "05 00", "44 00", ""},
+        {"opaque from unknown tag", decoded<quarlin::snmp::OpaqueValue>, "A9 02 41 42", "44 02 41 42", "AB"},
+        {"opaque with controls", decoded<quarlin::snmp::OpaqueValue>, "44 05 41 09 42 0A 00", "44 05 41 09 42 0A 00",
+         "A B  "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,10 +85,10 @@ TEST(OctetValues, LengthFieldGrowsAt127Octets) {
         const char* header;
     };
     const auto string = [](const std::vector<std::uint8_t>& tlv) -> std::unique_ptr<SnmpValue> {
-        return decodeTlv<snmp::OctetStringValue>(tlv);
+        return decodeTlv<quarlin::snmp::OctetStringValue>(tlv);
     };
     const auto opaque = [](const std::vector<std::uint8_t>& tlv) -> std::unique_ptr<SnmpValue> {
-        return decodeTlv<snmp::OpaqueValue>(tlv);
+        return decodeTlv<quarlin::snmp::OpaqueValue>(tlv);
     };
     const Case cases[] = {
         {"126-octet string", string, 0x04, 126, "04 7E"},
@@ -104,7 +110,7 @@ TEST(OctetValues, LengthFieldGrowsAt127Octets) {
 
 TEST(OctetStringValue, TextLongerThanTheContentLengthCanHoldKeepsItsFirst65535Octets) {
     const std::string text = std::string(65535, 'x') + "yz";
-    const snmp::OctetStringValue value(text.c_str());
+    const quarlin::snmp::OctetStringValue value(text.c_str());
     EXPECT_EQ(value.getContentLength(), 65535);
     EXPECT_EQ(encodeChecked(value).size(), 65535u + 4u);
     EXPECT_EQ(value.toText(), text.substr(0, 65535));
@@ -122,7 +128,8 @@ TEST(OctetStringValue, ShowsAsTextOnlyWhenEveryOctetIsPrintableOrALineControl) {
             std::vector<std::uint8_t> tlv = {0x04, 41};
             tlv.resize(2 + 41, 'a');
             tlv[2 + position] = static_cast<std::uint8_t>(octet);
-            const std::unique_ptr<snmp::OctetStringValue> value = decodeTlv<snmp::OctetStringValue>(tlv);
+            const std::unique_ptr<quarlin::snmp::OctetStringValue> value =
+                decodeTlv<quarlin::snmp::OctetStringValue>(tlv);
 
             std::string expected(tlv.begin() + 2, tlv.end());
             if (!showsAsText) {
@@ -148,11 +155,12 @@ TEST(OctetStringValue, PrintableTextIsTheWholeContentAtEveryLength) {
         for (std::size_t i = 0; i < length; ++i) {
             content += static_cast<char>('a' + i % 26);
         }
-        const snmp::OctetStringValue fromText(content.c_str());
+        const quarlin::snmp::OctetStringValue fromText(content.c_str());
         std::vector<std::uint8_t> tlv = {0x04, 0x82, static_cast<std::uint8_t>(length >> 8),
                                          static_cast<std::uint8_t>(length)};
         tlv.insert(tlv.end(), content.begin(), content.end());
-        const std::unique_ptr<snmp::OctetStringValue> decoded = decodeTlv<snmp::OctetStringValue>(tlv);
+        const std::unique_ptr<quarlin::snmp::OctetStringValue> decoded =
+            decodeTlv<quarlin::snmp::OctetStringValue>(tlv);
 
         const SnmpValue* const values[] = {&fromText, decoded.get()};
         for (const SnmpValue* value : values) {

@@ -1,4 +1,4 @@
-#include "snmp/values/OidValue.h"
+#include <quarlin/snmp/values/OidValue.h>
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include "tests/fixtures/Octets.h"
 #include "tests/values/ValueTesting.h"
 
-using fixtures::hex;
-using fixtures::toHex;
-using values_testing::decodeTlv;
-using values_testing::encodeChecked;
+using quarlin::test::decodeTlv;
+using quarlin::test::encodeChecked;
+using quarlin::test::hex;
+using quarlin::test::toHex;
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(OidValue, BuildsFromDottedTextLikeStrtokAndAtoi) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const snmp::OidValue value(c.text);
+        const quarlin::snmp::OidValue value(c.text);
         EXPECT_EQ(toHex(encodeChecked(value)), toHex(tlvOf(c.content)));
         EXPECT_STREQ(value.toText(), c.shown);
         EXPECT_STREQ(value.getTypeName(), "OID");
@@ -76,7 +76,7 @@ TEST(OidValue, TextFormOfDecodedContentNeverReadsPastIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tlv);
-        const auto value = decodeTlv<snmp::OidValue>(hex(c.tlv));
+        const auto value = decodeTlv<quarlin::snmp::OidValue>(hex(c.tlv));
         EXPECT_STREQ(value->toText(), c.shown);
         EXPECT_EQ(value->toText(), value->toText());
         EXPECT_EQ(toHex(encodeChecked(*value)), toHex(hex(c.tlv)));
@@ -105,7 +105,7 @@ TEST(OidValue, TextBeyondTheWorkAreaKeepsTheLongestPrefixOfWholeArcs) {
         // nothing after the first arc that does not fit is kept.
         const std::string text = fitting + c.arc + ".1";
 
-        const snmp::OidValue value(text.c_str());
+        const quarlin::snmp::OidValue value(text.c_str());
         EXPECT_EQ(value.getContentLength(), c.contentLength);
         EXPECT_EQ(encodeChecked(value).size(), 1u + 3u + c.contentLength);
         EXPECT_EQ(value.toText(), fitting);

@@ -4,20 +4,20 @@
 #include <memory>
 #include <vector>
 
-#include "snmp/values/IpAddressValue.h"
-#include "snmp/values/NumericValues.h"
-#include "snmp/values/OctetStringValue.h"
-#include "snmp/values/OidValue.h"
-#include "snmp/values/OpaqueValue.h"
+#include <quarlin/snmp/values/IpAddressValue.h>
+#include <quarlin/snmp/values/NumericValues.h>
+#include <quarlin/snmp/values/OctetStringValue.h>
+#include <quarlin/snmp/values/OidValue.h>
+#include <quarlin/snmp/values/OpaqueValue.h>
 #include "tests/fixtures/Octets.h"
 #include "tests/values/ValueTesting.h"
 
-using fixtures::hex;
-using fixtures::toHex;
-using snmp::ReadCursor;
-using snmp::SnmpValue;
-using values_testing::decodeTlv;
-using values_testing::encodeChecked;
+using quarlin::snmp::ReadCursor;
+using quarlin::snmp::SnmpValue;
+using quarlin::test::decodeTlv;
+using quarlin::test::encodeChecked;
+using quarlin::test::hex;
+using quarlin::test::toHex;
 
 namespace {
 
@@ -35,15 +35,15 @@ std::unique_ptr<SnmpValue> decodeAs(ReadCursor& cursor) {
 }
 
 const ValueClass kClasses[] = {
-    {"Integer", decodeAs<snmp::IntegerValue>, "02 02 FF 38", 0},
-    {"Counter", decodeAs<snmp::CounterValue>, "41 05 00 FF FF FF FF", 0},
-    {"Gauge", decodeAs<snmp::GaugeValue>, "42 03 01 02 03", 0},
-    {"TimeTicks", decodeAs<snmp::TimeTicksValue>, "43 04 B2 D0 5E 00", 0},
-    {"Counter64", decodeAs<snmp::Counter64Value>, "46 05 01 00 00 00 00", 0},
-    {"OID", decodeAs<snmp::OidValue>, "06 08 2B 06 01 02 01 01 01 00", 0},
-    {"String", decodeAs<snmp::OctetStringValue>, "04 81 7F", 127},
-    {"IpAddress", decodeAs<snmp::IpAddressValue>, "40 04 C0 A8 01 0A", 0},
-    {"Opaque", decodeAs<snmp::OpaqueValue>, "44 03 41 09 42", 0},
+    {"Integer", decodeAs<quarlin::snmp::IntegerValue>, "02 02 FF 38", 0},
+    {"Counter", decodeAs<quarlin::snmp::CounterValue>, "41 05 00 FF FF FF FF", 0},
+    {"Gauge", decodeAs<quarlin::snmp::GaugeValue>, "42 03 01 02 03", 0},
+    {"TimeTicks", decodeAs<quarlin::snmp::TimeTicksValue>, "43 04 B2 D0 5E 00", 0},
+    {"Counter64", decodeAs<quarlin::snmp::Counter64Value>, "46 05 01 00 00 00 00", 0},
+    {"OID", decodeAs<quarlin::snmp::OidValue>, "06 08 2B 06 01 02 01 01 01 00", 0},
+    {"String", decodeAs<quarlin::snmp::OctetStringValue>, "04 81 7F", 127},
+    {"IpAddress", decodeAs<quarlin::snmp::IpAddressValue>, "40 04 C0 A8 01 0A", 0},
+    {"Opaque", decodeAs<quarlin::snmp::OpaqueValue>, "44 03 41 09 42", 0},
 };
 
 std::vector<std::uint8_t> encodingOf(const ValueClass& c) {

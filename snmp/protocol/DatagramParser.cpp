@@ -1,0 +1,131 @@
+#include "snmp/protocol/DatagramParser.h"
+
+#include <cstdint>
+#include <memory>
+
+#include <quarlin/snmp/values/IpAddressValue.h>
+#include <quarlin/snmp/values/NumericValues.h>
+#include <quarlin/snmp/values/OctetStringValue.h>
+#include <quarlin/snmp/values/OidValue.h>
+#include <quarlin/snmp/values/OpaqueValue.h>
+#include "snmp/ber/BerPrimitives.h"
+#include "snmp/ber/BerTags.h"
+#include "snmp/protocol/PduFactory.h"
+
+namespace quarlin::snmp {
+
+namespace {
+
+// The value class for a binding element's tag octet; an unknown tag gives
+// an Opaque value.
+std::unique_ptr<SnmpValue> decodeElement(std::uint8_t tag, ReadCursor& cursor) {
+    switch (tag) {
+        case kIntegerTag:
+            return std::make_unique<IntegerValue>(cursor);
+        case kOctetStringTag:
+            return std::make_unique<OctetStringValue>(cursor);
+        case kOidTag:
+            return std::make_unique<OidValue>(cursor);
+        case kIpAddressTag:
+            return std::make_unique<IpAddressValue>(cursor);
+        case kCounterTag:
+            return std::make_unique<CounterValue>(cursor);
+        case kGaugeTag:
+            return std::make_unique<GaugeValue>(cursor);
+        case kTimeTicksTag:
+            return std::make_unique<TimeTicksValue>(cursor);
+        case kCounter64Tag:
+            return std::make_unique<Counter64Value>(cursor);
+        default:
+            return std::make_unique<OpaqueValue>(cursor);
+    }
+}
+
+// Reads the bindings up to listEnd (an offset into the data), name and value
+// by turns. An element that starts before listEnd is read whole even where
+// it reaches past it; a name left without a value is dropped. A binding's
+// own SEQUENCE tag and length are stepped over unread, as peers have always
+// been read: only the list's length bounds the loop.
+void decodeBindings(ReadCursor& cursor, std::uint64_t listEnd, SnmpMessage& message) {
+    std::unique_ptr<VarBind> binding;
+    bool nameExpected = true;
+    while (cursor.offset() < listEnd && !cursor.failed()) {
+        if (nameExpected) {
+            cursor.readOctet();
+            std::uint32_t bindingLength = 0;
+            readLength(cursor, bindingLength);
+        }
+        const std::uint8_t tag = cursor.readOctet();
+        std::unique_ptr<SnmpValue> element = decodeElement(tag, cursor);
+        if (!binding) {
+            binding = std::make_unique<VarBind>();
+        }
+        if (nameExpected) {
+            binding->setName(element.release());
+        } else {
+            binding->setValue(element.release());
+        }
+        if (binding->getName() != nullptr && binding->getValue() != nullptr) {
+            message.addVarBind(binding.release());
+        }
+        nameExpected = !nameExpected;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<SnmpMessage> parseDatagram(ReadCursor& cursor) {
+    // The first octet, the message's SEQUENCE tag, is not looked at: peers
+    // have always been read without it, and the fixed layout that follows
+    // says what the datagram holds.
+    cursor.readOctet();
+    std::uint32_t outerLength = 0;
+    readLength(cursor, outerLength);
+    // Compared as signed numbers, as peers have always been judged: an outer
+    // length of 2^31 or more passes. It is not used again; every read after
+    // it is bounded by the datagram itself.
+    if (!cursor.failed() &&
+        static_cast<std::int32_t>(outerLength) > static_cast<std::int32_t>(cursor.offset() + cursor.remaining())) {
+        cursor.fail(ReadFailure::MessageLongerThanDatagram);
+    }
+    if (cursor.failed()) {
+        return nullptr;
+    }
+    auto message = std::make_unique<SnmpMessage>();
+
+    // A version or community of another tag is not there: the next field is
+    // read from just after that tag octet.
+    std::uint32_t tag = 0;
+    readTagNumber(cursor, tag);
+    if (tag == kIntegerTag) {
+        message->setVersion(new IntegerValue(cursor));
+    }
+    readTagNumber(cursor, tag);
+    if (tag == kOctetStringTag) {
+        message->setCommunityValue(new OctetStringValue(cursor));
+    }
+
+    message->setPdu(createPdu(cursor.readOctet()).release());
+    // The PDU's length is read past, not used: its fields and the list's own
+    // length say where everything is.
+    std::uint32_t pduLength = 0;
+    readLength(cursor, pduLength);
+    if (PduBase* pdu = message->getPdu()) {
+        pdu->decodeFields(cursor);
+    }
+
+    cursor.readOctet();
+    std::uint32_t listLength = 0;
+    readLength(cursor, listLength);
+    if (listLength > cursor.remaining()) {
+        cursor.fail(ReadFailure::ListLongerThanDatagram);
+    }
+    decodeBindings(cursor, std::uint64_t{cursor.offset()} + listLength, *message);
+
+    if (cursor.failed()) {
+        return nullptr;
+    }
+    return message;
+}
+
+}  // namespace quarlin::snmp
