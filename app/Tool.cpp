@@ -81,9 +81,8 @@ int runTool(int argc, char* argv[], std::FILE* out, QueryFunction query) {
 
     Reporter reporter(out, form, agentText.c_str());
     query(host, community, reporter);
-    // 0 whatever the query gave: batch scripts over many devices tell success
-    // from failure by the printed line, and rely on 1 meaning only that the
-    // command line was wrong.
+    // Kept on purpose (HACKING.md): 0 whatever the query gave: batch scripts tell success
+    // from failure by the printed line, and 1 means only a wrong command line.
     return 0;
 }
 

@@ -42,19 +42,19 @@ std::unique_ptr<SnmpValue> decodeElement(std::uint8_t tag, ReadCursor& cursor) {
 }
 
 // Reads the bindings up to listEnd (an offset into the data), name and value
-// by turns. An element that starts before listEnd is read whole even where
-// it reaches past it; a name left without a value is dropped. A binding's
-// own SEQUENCE tag and length are stepped over unread, as peers have always
-// been read: only the list's length bounds the loop.
+// by turns; a name left without a value is dropped. Only the list's length
+// bounds the loop.
 void decodeBindings(ReadCursor& cursor, std::uint64_t listEnd, SnmpMessage& message) {
     std::unique_ptr<VarBind> binding;
     bool nameExpected = true;
     while (cursor.offset() < listEnd && !cursor.failed()) {
         if (nameExpected) {
+            // Kept on purpose (HACKING.md): a binding's SEQUENCE tag and length are read past, unused.
             cursor.readOctet();
             std::uint32_t bindingLength = 0;
             readLength(cursor, bindingLength);
         }
+        // Kept on purpose (HACKING.md): an element that starts inside the list is read whole, even past its end.
         const std::uint8_t tag = cursor.readOctet();
         std::unique_ptr<SnmpValue> element = decodeElement(tag, cursor);
         if (!binding) {
@@ -75,15 +75,12 @@ void decodeBindings(ReadCursor& cursor, std::uint64_t listEnd, SnmpMessage& mess
 }  // namespace
 
 std::unique_ptr<SnmpMessage> parseDatagram(ReadCursor& cursor) {
-    // The first octet, the message's SEQUENCE tag, is not looked at: peers
-    // have always been read without it, and the fixed layout that follows
-    // says what the datagram holds.
+    // Kept on purpose (HACKING.md): the first octet, the SEQUENCE tag, is not checked.
     cursor.readOctet();
     std::uint32_t outerLength = 0;
     readLength(cursor, outerLength);
-    // Compared as signed numbers, as peers have always been judged: an outer
-    // length of 2^31 or more passes. It is not used again; every read after
-    // it is bounded by the datagram itself.
+    // Kept on purpose (HACKING.md): the outer length is compared as signed, so 2^31 and more
+    // pass. It is not used again; every later read is bounded by the datagram.
     if (!cursor.failed() &&
         static_cast<std::int32_t>(outerLength) > static_cast<std::int32_t>(cursor.offset() + cursor.remaining())) {
         cursor.fail(ReadFailure::MessageLongerThanDatagram);
@@ -93,8 +90,8 @@ std::unique_ptr<SnmpMessage> parseDatagram(ReadCursor& cursor) {
     }
     auto message = std::make_unique<SnmpMessage>();
 
-    // A version or community of another tag is not there: the next field is
-    // read from just after that tag octet.
+    // Kept on purpose (HACKING.md): a version or community of another tag is skipped by its
+    // tag octet only; the next field is read from just after it.
     std::uint32_t tag = 0;
     readTagNumber(cursor, tag);
     if (tag == kIntegerTag) {
@@ -106,8 +103,7 @@ std::unique_ptr<SnmpMessage> parseDatagram(ReadCursor& cursor) {
     }
 
     message->setPdu(createPdu(cursor.readOctet()).release());
-    // The PDU's length is read past, not used: its fields and the list's own
-    // length say where everything is.
+    // Kept on purpose (HACKING.md): the PDU's length is read past, unused.
     std::uint32_t pduLength = 0;
     readLength(cursor, pduLength);
     if (PduBase* pdu = message->getPdu()) {

@@ -9,10 +9,9 @@
 namespace quarlin::snmp {
 
 // Reads one PDU field whose tag must be expectedTag and gives its value.
-// Another tag gives nothing and leaves the cursor just after that tag
-// octet, without skipping the element's length and contents: peers have
-// always been read this way, so the next field is read from there. Data
-// that ends early gives nothing too, and fails the cursor.
+// Another tag gives nothing and leaves the cursor just after that tag octet
+// (Kept on purpose (HACKING.md): the element's length and contents are not skipped).
+// Data that ends early gives nothing too, and fails the cursor.
 template <typename Value>
 std::optional<Value> decodeField(ReadCursor& cursor, std::uint8_t expectedTag) {
     std::uint32_t tag = 0;

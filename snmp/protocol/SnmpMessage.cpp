@@ -15,8 +15,7 @@ namespace quarlin::snmp {
 namespace {
 
 // Every message starts with this community until it is given its own.
-// Callers have long relied on it, so it stays, though a real agent will
-// hardly accept it.
+// Kept on purpose (HACKING.md): callers rely on it, though a real agent will hardly accept it.
 constexpr char kDefaultCommunity[] = "mirsta";
 constexpr std::uint8_t kNoPduType = 255;
 constexpr char kNoBinding[] = "NULL";
@@ -85,6 +84,7 @@ void SnmpMessage::encode(std::uint8_t*& cursor) const {
 
 std::int32_t SnmpMessage::getVersion() const {
     if (!version_) {
+        // Kept on purpose (HACKING.md): part of the interface callers were given.
         throw 0;
     }
     return version_->getValue();

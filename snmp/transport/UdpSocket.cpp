@@ -103,6 +103,8 @@ const std::uint8_t* UdpSocket::receiveDatagram() {
     if (platform::waitReadable(s.socketHandle, s.timeoutSeconds) <= 0) {
         return nullptr;
     }
+    // Kept on purpose (HACKING.md): a datagram from any address is taken;
+    // agents with several addresses answer from another one than asked.
     const std::int32_t length = platform::receiveFrom(s.socketHandle, scratch.get(), s.bufferSize);
     if (length <= 0) {
         recordLastError();
