@@ -108,7 +108,7 @@ SocketHandle openNonBlockingDatagramSocket(bool ipv6) noexcept {
     }
     u_long nonBlocking = 1;
     DWORD v6Only = 1;
-    const bool usable = ioctlsocket(handle, FIONBIO, &nonBlocking) == 0 &&
+    const bool usable = ioctlsocket(handle, static_cast<long>(FIONBIO), &nonBlocking) == 0 &&
                         (!ipv6 || setsockopt(handle, IPPROTO_IPV6, IPV6_V6ONLY, reinterpret_cast<const char*>(&v6Only),
                                              static_cast<int>(sizeof v6Only)) == 0) &&
                         bindToAny(handle, ipv6);
