@@ -1,6 +1,8 @@
 # Sourced by scripts/test and scripts/fuzz (after setup.sh): runs the libFuzzer
 # targets of the fuzz preset, each for a bounded time from a scratch copy of its
-# checked-in seeds, and fails on any finding.
+# checked-in corpus (fuzz/corpus/, seeds written by make_fuzz_seeds), and fails
+# on any finding. A finding, copied into the target's corpus folder, is then
+# replayed by ctest (fuzz_corpus.decoder, fuzz_corpus.text) in every build.
 # shellcheck shell=bash disable=SC2154  # repo_root comes from setup.sh
 
 fuzz_build_dir="$repo_root/build-fuzz"
@@ -33,6 +35,7 @@ run_fuzzer() {
       od -An -tx1 -v "$artifact" >&2
     done
     echo "$target failed (exit status $status); the whole log is in $log" >&2
+    echo "keep a finding as a test: copy it into fuzz/corpus/$seeds/ under a name that says what it is" >&2
     return 1
   fi
   grep -E '^#[0-9]+[[:space:]]+DONE|^stat::' "$log"

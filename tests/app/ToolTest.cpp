@@ -8,8 +8,13 @@
 
 #include "app/Reporter.h"
 #include "tests/app/OutputCapture.h"
+#include "tests/support/ToolTexts.h"
 
+using quarlin::test::kBanner;
+using quarlin::test::oneLineSuccess;
 using quarlin::test::OutputCapture;
+using quarlin::test::usage;
+using quarlin::test::verboseSuccess;
 
 namespace {
 
@@ -50,38 +55,29 @@ RunResult run(const std::vector<std::string>& arguments) {
     return {status, output.text()};
 }
 
-std::string usageFor(const std::string& upperCaseName) {
-    return "Quarlin v1.0\n\n"
-           "  A program to use SNMP to fetch the system description of a device.\n"
-           "\n  Usage:\t" +
-           upperCaseName +
-           " ipAddress community [-l]\n\n"
-           "  Arguments:\tipAddress = IP address of router (or DNS name)\n"
-           "\t\tcommunity = SNMP read/write community name on router\n"
-           "\t\t[-l] = Output resulting string on one line (logfile format)\n";
-}
-
 class RunTool : public ::testing::Test {
 protected:
     void SetUp() override { fake = FakeQuery{}; }
 };
 
+// The bytes of each form written out here, the banner aside; the other tests
+// compare with the same texts from tests/support/ToolTexts.h.
 TEST_F(RunTool, PrintsTheExactBytesOfEachFormAndOutcome) {
     struct Case {
         const char* name;
         std::vector<std::string> arguments;
         const char* description;
-        const char* expected;
+        std::string expected;
     };
     const Case cases[] = {
         {"verbose success",
          {"quarlin", "192.0.2.7", "public"},
          "Router 42",
-         "Quarlin v1.0\n\nAgent:\t192.0.2.7\nDescription:\tRouter 42\n"},
+         kBanner + std::string("Agent:\t192.0.2.7\nDescription:\tRouter 42\n")},
         {"verbose failure",
          {"quarlin", "192.0.2.7", "public"},
          nullptr,
-         "Quarlin v1.0\n\nAgent:\t192.0.2.7\n\nERROR: Community string or SNMP error\n"},
+         kBanner + std::string("Agent:\t192.0.2.7\n\nERROR: Community string or SNMP error\n")},
         {"one-line success", {"quarlin", "192.0.2.7", "public", "-l"}, "Router 42", "192.0.2.7,Router 42\n"},
         {"one-line failure", {"quarlin", "192.0.2.7", "public", "-l"}, nullptr, "Error with community string\n"},
         {"one-line CR LF", {"quarlin", "192.0.2.7", "public", "-l"}, "A\r\nB", "192.0.2.7,A, B\n"},
@@ -103,7 +99,7 @@ TEST_F(RunTool, BadUsagePrintsTheUsageTextAndEndsWithStatusOne) {
     char* argv[] = {programName.data(), nullptr};
     OutputCapture output;
     EXPECT_EQ(quarlin::runTool(1, argv, output.file(), fakeQuery), 1);
-    EXPECT_EQ(output.text(), usageFor("QUERY.EXE"));
+    EXPECT_EQ(output.text(), usage("QUERY.EXE"));
     EXPECT_EQ(fake.calls, 0);
     EXPECT_EQ(programName, "query.exe") << "the process's own argument 0 must keep its letters";
 }
@@ -122,7 +118,7 @@ TEST_F(RunTool, UsageLineUpperCasesOnlyTheLettersAToZOfArgumentZero) {
     };
     for (const Case& c : cases) {
         const RunResult result = run({c.invokedAs});
-        EXPECT_EQ(result.output, usageFor(c.shown)) << "invoked as " << c.invokedAs;
+        EXPECT_EQ(result.output, usage(c.shown)) << "invoked as " << c.invokedAs;
     }
 }
 
@@ -156,17 +152,17 @@ TEST_F(RunTool, SelectsTheFormFromTheArgumentsAfterTheProgramName) {
         const RunResult result = run(arguments);
         switch (c.outcome) {
             case Outcome::Usage:
-                EXPECT_EQ(result.output, usageFor("QUARLIN")) << c.name;
+                EXPECT_EQ(result.output, usage("QUARLIN")) << c.name;
                 EXPECT_EQ(result.status, 1) << c.name;
                 EXPECT_EQ(fake.calls, 0) << c.name;
                 break;
             case Outcome::Verbose:
-                EXPECT_EQ(result.output, "Quarlin v1.0\n\nAgent:\th\nDescription:\td\n") << c.name;
+                EXPECT_EQ(result.output, verboseSuccess("h", "d")) << c.name;
                 EXPECT_EQ(result.status, 0) << c.name;
                 EXPECT_EQ(fake.calls, 1) << c.name;
                 break;
             case Outcome::OneLine:
-                EXPECT_EQ(result.output, "h,d\n") << c.name;
+                EXPECT_EQ(result.output, oneLineSuccess("h", "d")) << c.name;
                 EXPECT_EQ(result.status, 0) << c.name;
                 EXPECT_EQ(fake.calls, 1) << c.name;
                 break;
@@ -183,10 +179,9 @@ TEST_F(RunTool, ShowsTheFirst29CharactersOfTheAgentAndQueriesWithItWhole) {
         fake = FakeQuery{};
         fake.description = "d";
 
-        EXPECT_EQ(run({"quarlin", host, "public"}).output, "Quarlin v1.0\n\nAgent:\t" + shown + "\nDescription:\td\n")
-            << "length " << length;
+        EXPECT_EQ(run({"quarlin", host, "public"}).output, verboseSuccess(shown, "d")) << "length " << length;
         EXPECT_EQ(fake.host, host) << "length " << length;
-        EXPECT_EQ(run({"quarlin", host, "public", "-l"}).output, shown + ",d\n") << "length " << length;
+        EXPECT_EQ(run({"quarlin", host, "public", "-l"}).output, oneLineSuccess(shown, "d")) << "length " << length;
         EXPECT_EQ(fake.host, host) << "length " << length;
     }
 }
@@ -213,7 +208,7 @@ TEST_F(RunTool, SurvivesCommandLinesWithoutArgumentZero) {
         OutputCapture output;
         EXPECT_EQ(quarlin::runTool(c.argc, c.argv, output.file(), fakeQuery), 1) << c.name;
         const std::string printed = output.text();
-        EXPECT_EQ(printed, c.argv != nullptr && c.argv[0] != nullptr ? usageFor("H") : usageFor("QUARLIN")) << c.name;
+        EXPECT_EQ(printed, c.argv != nullptr && c.argv[0] != nullptr ? usage("H") : usage("QUARLIN")) << c.name;
         EXPECT_EQ(fake.calls, 0) << c.name;
     }
 }
@@ -224,19 +219,19 @@ TEST_F(RunTool, HandsEmptyAndHugeArgumentsOverUntouched) {
 
     fake.description = "d";
     RunResult result = run({"", "", ""});
-    EXPECT_EQ(result.output, "Quarlin v1.0\n\nAgent:\t\nDescription:\td\n");
+    EXPECT_EQ(result.output, verboseSuccess("", "d"));
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(fake.host, "");
     EXPECT_EQ(fake.community, "");
 
     result = run({"quarlin", huge, huge + "c", "-l"});
-    EXPECT_EQ(result.output, huge.substr(0, 29) + ",d\n");
+    EXPECT_EQ(result.output, oneLineSuccess(huge.substr(0, 29), "d"));
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(fake.host, huge);
     EXPECT_EQ(fake.community, huge + "c");
 
     result = run({hugeName, huge});
-    EXPECT_EQ(result.output, usageFor(std::string(1 << 20, 'Q')));
+    EXPECT_EQ(result.output, usage(std::string(1 << 20, 'Q')));
     EXPECT_EQ(result.status, 1);
 }
 

@@ -2,6 +2,7 @@
 // is configured with must come out exactly, in both output forms.
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,11 @@ struct Served {
     const std::string* description;
     bool oneLine;
 };
+
+// GoogleTest shows a parameter in the test list (so in CTest's test names) and
+// in failure messages; without this it prints the struct's bytes: pointers and
+// padding, different in every run.
+void PrintTo(const Served& served, std::ostream* out) { *out << served.name; }
 
 class SnmpdServes : public SnmpdInterop, public testing::WithParamInterface<Served> {};
 

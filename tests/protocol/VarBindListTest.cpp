@@ -145,7 +145,11 @@ TEST(VarBindList, DeletesEveryNameAndValueExactlyOnce) {
     EXPECT_EQ(deletions, 6);
 }
 
-TEST(VarBindList, DestroysAVeryLongChainWithoutDeepRecursion) {
+// Crash-only: nothing is asserted, the test passes when the process survives.
+// A list that deleted its chain recursively, a call per binding, would
+// overflow the stack here: a segmentation fault in the dev build, a
+// stack-overflow report from AddressSanitizer in the sanitize build.
+TEST(VarBindList, CrashOnlyDestroyingAVeryLongChainDoesNotRecursePerBinding) {
     // Built by hand: append walks the chain, and this many appends would take long.
     constexpr int kBindings = 300000;
     VarBind* head = new VarBind();

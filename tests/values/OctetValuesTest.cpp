@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,9 +13,12 @@
 #include "tests/values/ValueTesting.h"
 
 using quarlin::snmp::SnmpValue;
+using quarlin::test::concat;
 using quarlin::test::decodeTlv;
 using quarlin::test::encodeChecked;
 using quarlin::test::hex;
+using quarlin::test::Octets;
+using quarlin::test::octetsOf;
 using quarlin::test::toHex;
 
 namespace {
@@ -27,6 +31,10 @@ std::unique_ptr<SnmpValue> fromText(const char* text) {
 template <typename Value>
 std::unique_ptr<SnmpValue> decoded(const char* tlv) {
     return decodeTlv<Value>(hex(tlv));
+}
+
+std::unique_ptr<quarlin::snmp::OctetStringValue> decodedString(const Octets& content) {
+    return decodeTlv<quarlin::snmp::OctetStringValue>(quarlin::test::tlv(0x04, content));
 }
 
 TEST(OctetValues, EncodeAndShowAsTheirClassSays) {
@@ -116,31 +124,96 @@ TEST(OctetStringValue, TextLongerThanTheContentLengthCanHoldKeepsItsFirst65535Oc
     EXPECT_EQ(value.toText(), text.substr(0, 65535));
 }
 
-// Every octet value, at the start, inside and at the end of a description-
-// sized string: one octet that does not show as text turns the whole string
-// into hex.
+// Octets show as text only when every one is printable (0x20 to 0x7E), a tab,
+// a line feed or a carriage return; one other octet anywhere turns the whole
+// string into two lower-case hex digits per octet. The cases state the
+// boundaries of that rule, each digit in both halves of an octet, and where in
+// the string the octet stands (at the start and end of a description-sized
+// string, and on either side of 16 and 32 octets, where a loop taking many
+// octets at once turns to its next block or its tail).
 TEST(OctetStringValue, ShowsAsTextOnlyWhenEveryOctetIsPrintableOrALineControl) {
+    // count letters a, as octets and as the hex that shows them.
+    const auto letters = [](std::size_t count) { return std::string(count, 'a'); };
+    const auto lettersInHex = [](std::size_t count) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i) text += "61";
+        return text;
+    };
+    struct Case {
+        const char* name;
+        Octets content;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"empty", {}, ""},
+        {"NUL", hex("00"), "00"},
+        {"backspace, below tab", hex("08"), "08"},
+        {"tab", hex("09"), "\t"},
+        {"line feed", hex("0A"), "\n"},
+        {"vertical tab, between line feed and carriage return", hex("0B"), "0b"},
+        {"form feed", hex("0C"), "0c"},
+        {"carriage return", hex("0D"), "\r"},
+        {"shift out, above carriage return", hex("0E"), "0e"},
+        {"unit separator, below space", hex("1F"), "1f"},
+        {"space, the first printable", hex("20"), " "},
+        {"tilde, the last printable", hex("7E"), "~"},
+        {"DEL, above tilde", hex("7F"), "7f"},
+        {"0x80, the first with the high bit", hex("80"), "80"},
+        {"tab with the high bit", hex("89"), "89"},
+        {"line feed with the high bit", hex("8A"), "8a"},
+        {"carriage return with the high bit", hex("8D"), "8d"},
+        {"space with the high bit", hex("A0"), "a0"},
+        {"tilde with the high bit", hex("FE"), "fe"},
+        {"0xFF", hex("FF"), "ff"},
+        {"every printable octet",
+         octetsOf(" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~"),
+         " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~"},
+        {"printable and line controls", hex("20 41 09 7E 0D 0A"), " A\t~\r\n"},
+        {"every digit, high halves first", hex("01 23 45 67 89 AB CD EF"), "0123456789abcdef"},
+        {"every digit, low halves first", hex("FE DC BA 98 76 54 32 10"), "fedcba9876543210"},
+        {"hex keeps the printable octets' digits too", hex("41 00 7A"), "41007a"},
+        {"non-text first of 41", concat({hex("00"), octetsOf(letters(40))}), "00" + lettersInHex(40)},
+        {"non-text 18th of 41", concat({octetsOf(letters(17)), hex("1F"), octetsOf(letters(23))}),
+         lettersInHex(17) + "1f" + lettersInHex(23)},
+        {"non-text last of 41", concat({octetsOf(letters(40)), hex("FF")}), lettersInHex(40) + "ff"},
+        {"non-text last of 16", concat({octetsOf(letters(15)), hex("7F")}), lettersInHex(15) + "7f"},
+        {"non-text last of 17", concat({octetsOf(letters(16)), hex("7F")}), lettersInHex(16) + "7f"},
+        {"non-text last of 32", concat({octetsOf(letters(31)), hex("80")}), lettersInHex(31) + "80"},
+        {"non-text last of 33", concat({octetsOf(letters(32)), hex("80")}), lettersInHex(32) + "80"},
+        {"printable 33", octetsOf(letters(33)), letters(33)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<quarlin::snmp::OctetStringValue> value = decodedString(c.content);
+        EXPECT_EQ(value->toText(), c.shown);
+    }
+}
+
+// Every octet value, at the start, inside and at the end of a description-
+// sized string, against the rule above written as its list of text octets:
+// the text is the content itself, or the whole string in hex, whose pairs read
+// back as the octets.
+TEST(OctetStringValue, EveryOctetValueAnywhereShowsAsTextOrTurnsTheWholeStringToHex) {
     const std::size_t positions[] = {0, 17, 40};
     for (int octet = 0; octet < 256; ++octet) {
-        const bool showsAsText = (octet >= 0x20 && octet <= 0x7E) || octet == '\t' || octet == '\n' || octet == '\r';
+        const bool showsAsText = (octet >= 0x20 && octet <= 0x7E) || octet == 0x09 || octet == 0x0A || octet == 0x0D;
         for (const std::size_t position : positions) {
             SCOPED_TRACE(testing::Message() << "octet " << octet << " at " << position);
-            std::vector<std::uint8_t> tlv = {0x04, 41};
-            tlv.resize(2 + 41, 'a');
-            tlv[2 + position] = static_cast<std::uint8_t>(octet);
-            const std::unique_ptr<quarlin::snmp::OctetStringValue> value =
-                decodeTlv<quarlin::snmp::OctetStringValue>(tlv);
+            Octets content(41, 'a');
+            content[position] = static_cast<std::uint8_t>(octet);
+            const std::unique_ptr<quarlin::snmp::OctetStringValue> value = decodedString(content);
+            const std::string shown = value->toText();
 
-            std::string expected(tlv.begin() + 2, tlv.end());
-            if (!showsAsText) {
-                static constexpr char kDigits[] = "0123456789abcdef";
-                expected.clear();
-                for (std::size_t i = 2; i < tlv.size(); ++i) {
-                    expected += kDigits[tlv[i] >> 4];
-                    expected += kDigits[tlv[i] & 0x0F];
-                }
+            if (showsAsText) {
+                EXPECT_EQ(shown, std::string(content.begin(), content.end()));
+                continue;
             }
-            EXPECT_EQ(value->toText(), expected);
+            ASSERT_EQ(shown.size(), 2 * content.size()) << shown;
+            EXPECT_EQ(shown.find_first_not_of("0123456789abcdef"), std::string::npos) << shown;
+            for (std::size_t i = 0; i < content.size(); ++i) {
+                EXPECT_EQ(std::stoul(shown.substr(2 * i, 2), nullptr, 16), content[i])
+                    << "pair " << i << " of " << shown;
+            }
         }
     }
 }
