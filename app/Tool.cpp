@@ -3,11 +3,14 @@
 #include <cstddef>
 #include <string>
 
-#include "app/Version.h"
 #include "platform/UpperCase.h"
 
 namespace quarlin {
 namespace {
+
+// The banner's line is the tool's own fixed text: it stays "Quarlin v1.0"
+// whatever version the project and its packages carry.
+constexpr char kBannerTitle[] = "Quarlin v1.0";
 
 // Characters of the agent argument that the texts show; the query gets it all.
 constexpr std::size_t kAgentTextLength = 29;
