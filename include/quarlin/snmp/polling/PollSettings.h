@@ -26,8 +26,10 @@ struct PollSettings {
     // this is spent.
     std::chrono::milliseconds timePerDevice{10000};
     // Tries sharing that time, each waiting backoff times longer than the
-    // one before: 3 tries in 10 s wait 1.43 s, 2.86 s and 5.71 s.
-    std::int32_t tries = 3;
+    // one before: 4 tries in 10 s wait 0.67 s, 1.33 s, 2.67 s and 5.33 s.
+    // With 10% of datagrams lost each way, 4 tries leave about 1 answering
+    // device in 800 without an answer (0.19^4); 3 would leave 1 in 150.
+    std::int32_t tries = 4;
     double backoff = 2.0;
     // Datagrams sent per second, retries included.
     double rate = 200.0;
