@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/interop/SnmpdAgent.h"
+#include "tests/support/SnmpdAgent.h"
 #include "tests/support/ToolCommand.h"
 #include "tests/support/ToolRun.h"
 #include "tests/support/ToolTexts.h"

@@ -1,4 +1,4 @@
-#include "tests/interop/SnmpdAgent.h"
+#include "tests/support/SnmpdAgent.h"
 
 #include <csignal>
 #include <cstdint>
@@ -32,7 +32,7 @@ constexpr int kProbeWaitMilliseconds = 100;
 
 bool SnmpdAgent::installed() { return access(kProgram, X_OK) == 0; }
 
-SnmpdAgent::SnmpdAgent(const std::string& configuration, const std::string& community) {
+SnmpdAgent::SnmpdAgent(const std::string& configuration, const std::string& community, const std::string& endpoints) {
     char directory[] = "/tmp/quarlin-snmpd-XXXXXX";
     if (mkdtemp(directory) == nullptr) throw std::runtime_error("cannot make a folder for snmpd");
     directory_ = directory;
@@ -40,7 +40,7 @@ SnmpdAgent::SnmpdAgent(const std::string& configuration, const std::string& comm
 
     const std::string configPath = directory_ + "/snmpd.conf";
     const std::string logPath = directory_ + "/snmpd.log";
-    std::vector<std::string> arguments{kProgram, "-f", "-Lf", logPath, "-C", "-c", configPath, "udp:127.0.0.1:161"};
+    std::vector<std::string> arguments{kProgram, "-f", "-Lf", logPath, "-C", "-c", configPath, endpoints};
     // No MIB files to parse, and the agent's persistent files in its folder.
     std::vector<std::string> environment{"MIBS=", "MIBDIRS=" + directory_ + "/no-mibs",
                                          "SNMP_PERSISTENT_DIR=" + directory_ + "/persistent"};
