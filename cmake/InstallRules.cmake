@@ -1,15 +1,21 @@
 # What `cmake --install` puts under the prefix, in two components: Tool (the
-# program, its manual page, the README) and Development (the library, its
-# public headers and the files find_package and pkg-config read). Included
-# only when Quarlin is the top-level project (QUARLIN_INSTALL).
+# program, its manual page, the README and the license) and Development (the
+# library, its public headers, the files find_package and pkg-config read,
+# and the license again). Included only when Quarlin is the top-level project
+# (QUARLIN_INSTALL).
 include(CMakePackageConfigHelpers)
+
+# share/doc/quarlin, as Debian names it (GNUInstallDirs would use the project name, Quarlin).
+set(quarlin_doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/quarlin)
 
 if(QUARLIN_BUILD_TOOL)
   install(TARGETS quarlin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Tool)
   install(FILES ${PROJECT_SOURCE_DIR}/doc/quarlin.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Tool)
-  # share/doc/quarlin, as Debian names it (GNUInstallDirs would use the project name, Quarlin).
-  install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quarlin COMPONENT Tool)
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${quarlin_doc_dir} COMPONENT Tool)
 endif()
+# The MIT license asks for its notice in every copy: the library's archives
+# are one too, also when they are installed without the tool.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${quarlin_doc_dir} COMPONENT Development)
 
 set(quarlin_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Quarlin)
 

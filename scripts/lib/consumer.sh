@@ -1,9 +1,11 @@
 # Sourced by scripts/test after setup.sh: the library as another project uses
-# it. A release build is installed into a scratch prefix; the installed
-# headers are checked (public ones only, each compiling on its own); the
-# program of tests/consumer is built and run against the prefix, through
-# add_subdirectory and with pkg-config's flags; the examples are built
-# against the prefix and their notifications checked in Debian's snmptrapd.
+# it. A release build is installed into a scratch prefix; the public headers
+# are checked (each compiles on its own, CMake's header set verification, and
+# exactly they are installed); the program of tests/consumer, a project with
+# targets of its own named platform and snmp, is built and run against the
+# prefix, through add_subdirectory and with pkg-config's flags; the examples
+# are built against the prefix and their notifications checked in Debian's
+# snmptrapd.
 # shellcheck shell=bash disable=SC2154  # repo_root and jobs come from setup.sh
 
 # consumer_pass: the whole pass, in a scratch folder that goes away with it.
@@ -17,15 +19,20 @@ consumer_pass() (
 
   echo "-- release build of the library, installed into a scratch prefix"
   # The library alone, as a packager builds it; no tool, no tests. The
-  # prefix is given when configuring, as quarlin.pc records it.
+  # prefix is given when configuring, as quarlin.pc records it. The flags are
+  # a user's strict build, for the header set verification below (the
+  # library's own sources get them anyway).
   cmake -S "$repo_root" -B "$scratch/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DQUARLIN_BUILD_TOOL=OFF -DQUARLIN_BUILD_TESTS=OFF -DQUARLIN_WARNINGS_AS_ERRORS=ON >/dev/null
+    -DQUARLIN_BUILD_TOOL=OFF -DQUARLIN_BUILD_TESTS=OFF -DQUARLIN_WARNINGS_AS_ERRORS=ON \
+    -DCMAKE_CXX_FLAGS="$consumer_strict_flags" >/dev/null
   cmake --build "$scratch/build" -j "$jobs"
   cmake --install "$scratch/build" >/dev/null
 
-  echo "-- installed headers: the public ones only, each compiling on its own"
+  echo "-- public headers: each compiles on its own (CMake's header set verification); exactly they are installed"
+  # A translation unit for each header of the set, with nothing but the
+  # header set's folder on its include path.
+  cmake --build "$scratch/build" -j "$jobs" --target all_verify_interface_header_sets
   consumer_check_installed_headers "$prefix/include"
-  consumer_compile_headers_alone "$prefix/include" "$scratch/headers"
 
   echo "-- tests/consumer against the installed package"
   cmake -S "$repo_root/tests/consumer" -B "$scratch/package" -DCMAKE_BUILD_TYPE=Release \
@@ -64,14 +71,18 @@ consumer_pass() (
   fi
 )
 
+# A user's strict build: the flags the header set verification compiles
+# each public header with (tests/consumer's program gets the same).
+consumer_strict_flags="-Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Werror"
+
 # consumer_check_installed_headers INCLUDE_DIR: the installed headers are
-# exactly those of the repository's include/, and none of the internal ones
-# (the headers kept beside the library's sources) is among them.
+# exactly those of the repository's include/, the same files with the same
+# bytes (so every one is in the header set CMake verifies and installs), and
+# none of the internal ones (kept beside the library's sources) is among them.
 consumer_check_installed_headers() {
   local include_dir="$1" status=0 name
-  if ! diff <(cd "$repo_root/include" && find . -name '*.h' | sort) \
-    <(cd "$include_dir" && find . -type f | sort) >&2; then
-    echo "the installed headers (>) differ from those of include/ (<)" >&2
+  if ! diff -r "$repo_root/include" "$include_dir" >&2; then
+    echo "the installed headers differ from those of include/" >&2
     status=1
   fi
   # Internal headers are included as "snmp/ber/BerTags.h", "platform/Sockets.h".
@@ -95,22 +106,6 @@ consumer_check_installed_headers() {
     status=1
   fi
   return "$status"
-}
-
-# consumer_compile_headers_alone INCLUDE_DIR WORK_DIR: a translation unit
-# for every installed header that includes only it, compiled with nothing
-# but INCLUDE_DIR on the include path (the units live in WORK_DIR, so no
-# other folder is searched first).
-consumer_compile_headers_alone() {
-  local include_dir="$1" work_dir="$2" header unit
-  mkdir -p "$work_dir"
-  while IFS= read -r header; do
-    unit="$work_dir/$(printf '%s' "$header" | tr '/.' '__').cpp"
-    printf '#include "%s"\n' "$header" >"$unit"
-    printf '%s\n' "$unit"
-  done < <(cd "$include_dir" && find . -name '*.h' -printf '%P\n' | sort) |
-    xargs -r -P "$jobs" -I '{}' \
-      c++ -std=c++17 -fsyntax-only -Wall -Wextra -Wpedantic -Werror -I "$include_dir" '{}'
 }
 
 # consumer_check_include_flags COMPILE_COMMANDS [ALLOWED]: the consumer's own

@@ -72,23 +72,50 @@ check_lintian() {
     echo "lintian: no errors, no warnings"
 }
 
-# check_hardening DEB FOLDER: unpacks the package into FOLDER and has
-# hardening-check look at the tool. The five protections Debian's build flags
-# give must be there. Control-flow integrity stays "no" on Debian 12 (its C
-# library's start-up files are not marked for it), and stack clash protection
-# is often "unknown" (no large stack frames to probe), so neither is judged.
+# check_hardening DEB FOLDER BUILD_LOG: unpacks the package into FOLDER and
+# has hardening-check look at the tool. The five protections Debian's build
+# flags give must be there. Control-flow integrity stays "no" on Debian 12
+# (its C library's start-up files are not marked for it), and stack clash
+# protection is often "unknown" (no large stack frames to probe), so neither
+# is judged.
+#
+# "Fortify Source functions" is yes only when some C library call got its
+# checked variant, which needs a buffer whose size the compiler knows. When
+# the tool makes no such call, hardening-check says "no, only unprotected
+# functions found" (lintian: hardening-no-fortify-functions, information
+# only) although the sources were compiled for it. That answer is taken only
+# when BUILD_LOG, the build's verbose log, shows every compile command with
+# -D_FORTIFY_SOURCE and an optimisation level, which fortifying needs.
 check_hardening() {
-  local deb=$1 tree=$2 report protection missing=0
+  local deb=$1 tree=$2 build_log=$3 report protection missing=0
   dpkg-deb -x "$deb" "$tree" || return 1
   report="$(hardening-check "$tree/usr/bin/quarlin" || true)"
   echo "$report"
-  for protection in "Position Independent Executable" "Stack protected" "Fortify Source functions" \
+  for protection in "Position Independent Executable" "Stack protected" \
     "Read-only relocations" "Immediate binding"; do
     if ! grep -q "^ $protection: yes" <<<"$report"; then
       echo "hardening-check: \"$protection\" is not yes" >&2
       missing=1
     fi
   done
+  if grep -q "^ Fortify Source functions: yes" <<<"$report"; then
+    return "$missing"
+  fi
+  if ! grep -q "^ Fortify Source functions: no, only unprotected functions found" <<<"$report"; then
+    echo "hardening-check: \"Fortify Source functions\" is not yes" >&2
+    return 1
+  fi
+  local compiles unfortified
+  compiles="$(grep -cE -- ' -c [^ ]+\.cpp$' "$build_log" || true)"
+  unfortified="$(grep -E -- ' -c [^ ]+\.cpp$' "$build_log" |
+    grep -cvE -- '-D_FORTIFY_SOURCE=[23] .*-O[123s]|-O[123s] .*-D_FORTIFY_SOURCE=[23] ' || true)"
+  if [ "$compiles" -eq 0 ] || [ "$unfortified" -ne 0 ]; then
+    echo "hardening-check: \"Fortify Source functions\" is not yes, and $unfortified of the $compiles" >&2
+    echo "compile commands in $build_log lack -D_FORTIFY_SOURCE or an optimisation level" >&2
+    return 1
+  fi
+  echo "Fortify Source functions: the tool makes no C library call that fortifying could check;"
+  echo "all $compiles compile commands of the build have -D_FORTIFY_SOURCE and optimisation"
   return "$missing"
 }
 

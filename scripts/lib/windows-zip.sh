@@ -1,9 +1,10 @@
-# Sourced after setup.sh by scripts/package and the Windows pass: the zip for
-# Windows users, quarlin-VERSION-win64.zip, from the MinGW-w64 release build.
+# Sourced after setup.sh by scripts/windows-zip and tests/windows/zip-test: the
+# zip for Windows users, quarlin-VERSION-win64.zip, from the MinGW-w64 release
+# build.
 # shellcheck shell=bash disable=SC2154  # repo_root and jobs come from setup.sh
 
 # The zip's entries, in the order they are stored.
-windows_zip_entries=(README.txt poll-devices.bat quarlin.exe)
+windows_zip_entries=(LICENSE.txt README.txt poll-devices.bat quarlin.exe)
 
 # build_windows_zip DIST_DIR [BUILD_DIR]
 # Cross-builds quarlin.exe (preset windows, in BUILD_DIR, by default the
@@ -27,9 +28,10 @@ build_windows_zip() {
   stage="$(mktemp -d)"
   # Notepad and cmd.exe read CR LF; the sources keep LF like the rest of the tree.
   sed "s/@VERSION@/$version/g; s/\$/\r/" "$repo_root/packaging/windows/README.txt.in" >"$stage/README.txt"
+  sed 's/$/\r/' "$repo_root/LICENSE" >"$stage/LICENSE.txt"
   sed 's/$/\r/' "$repo_root/packaging/windows/poll-devices.bat" >"$stage/poll-devices.bat"
   cp "$build_dir/quarlin.exe" "$stage/quarlin.exe"
-  chmod 0644 "$stage/README.txt" "$stage/poll-devices.bat"
+  chmod 0644 "$stage/README.txt" "$stage/LICENSE.txt" "$stage/poll-devices.bat"
   chmod 0755 "$stage/quarlin.exe"
   TZ=UTC touch -d "@$epoch" "${windows_zip_entries[@]/#/$stage/}"
 

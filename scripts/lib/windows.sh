@@ -1,7 +1,8 @@
 # Sourced by scripts/test after setup.sh: the Windows pass. Cross-builds the
 # library, quarlin.exe and the unit tests with MinGW-w64, runs the unit tests
 # under Wine, then runs the end-to-end tests against quarlin.exe under Wine,
-# and tests the zip for Windows users.
+# and builds the zip for Windows users into dist/ (scripts/windows-zip) and
+# tests it.
 # shellcheck shell=bash disable=SC2154  # repo_root and jobs come from setup.sh
 
 wine_run="$repo_root/cmake/toolchains/wine-run"
@@ -29,7 +30,9 @@ windows_pass() {
   QUARLIN_TOOL="$launcher" QUARLIN_TOOL_NEWLINE=crlf \
     ctest --test-dir "$native_dir" -L '^(e2e|interop)$' -j "$jobs" --output-on-failure
 
-  # The zip for Windows users: its contents, and its example batch file run by
-  # Wine's cmd against a local snmpd.
+  # The zip for Windows users, into dist/; then its test: its contents, the
+  # same bytes when made again, and its example batch file run by Wine's cmd
+  # against a local snmpd.
+  "$repo_root/scripts/windows-zip" "$build_dir"
   "$repo_root/tests/windows/zip-test" "$build_dir"
 }

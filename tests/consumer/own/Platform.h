@@ -1,0 +1,7 @@
+#pragma once
+
+namespace consumer {
+
+const char* platformName();
+
+}  // namespace consumer
