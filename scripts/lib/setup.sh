@@ -14,9 +14,10 @@ unit_test_packages=(libgtest-dev)
 # the C++ (clang-tidy, which holds run-clang-tidy), the shell scripts
 # (shellcheck) and the manual page's warnings (groff, in groff-base).
 checker_packages=(clang-format clang-tidy shellcheck groff-base)
-# Debian's snmpd in a private network namespace (ip and ss are in iproute2):
-# the interop tests, the demo, the timing scripts and the install test.
-agent_packages=(snmpd iproute2)
+# Debian's snmpd in a private network namespace (ip and ss are in iproute2),
+# and its packet filter (nft) that makes devices silent or loses datagrams:
+# the network tests, the demo, the timing scripts and the install test.
+agent_packages=(snmpd iproute2 nftables)
 # The library as a user builds it: pkg-config reads quarlin.pc, and the
 # examples' notifications go to Debian's notification receiver.
 consumer_packages=(pkg-config snmptrapd)
@@ -38,6 +39,8 @@ debian_packages=(debhelper dpkg-dev devscripts lintian man-db)
 # scripts/measure-query: hyperfine times, jq reads its results, and snmpget
 # (package snmp) is the other manager timed.
 measure_packages=(hyperfine jq snmp)
+# scripts/measure-poll: braa, the peer to beat, and bc for the sums.
+measure_poll_packages=(braa bc)
 
 # missing_packages PACKAGE...: those of the Debian packages that are not
 # installed, one a line, each once.
