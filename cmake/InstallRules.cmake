@@ -1,5 +1,5 @@
 # What `cmake --install` puts under the prefix, in two components: Tool (the
-# program, its manual page, the README and the license) and Development (the
+# programs, their manual pages, the README and the license) and Development (the
 # library, its public headers, the files find_package and pkg-config read,
 # and the license again). Included only when Quarlin is the top-level project
 # (QUARLIN_INSTALL).
@@ -9,8 +9,9 @@ include(CMakePackageConfigHelpers)
 set(quarlin_doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/quarlin)
 
 if(QUARLIN_BUILD_TOOL)
-  install(TARGETS quarlin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Tool)
-  install(FILES ${PROJECT_SOURCE_DIR}/doc/quarlin.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Tool)
+  install(TARGETS quarlin quarlin-poll RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Tool)
+  install(FILES ${PROJECT_SOURCE_DIR}/doc/quarlin.1 ${PROJECT_SOURCE_DIR}/doc/quarlin-poll.1
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Tool)
   install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${quarlin_doc_dir} COMPONENT Tool)
 endif()
 # The MIT license asks for its notice in every copy: the library's archives

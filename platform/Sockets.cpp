@@ -18,6 +18,18 @@ int startSockets() noexcept {
     return WSAStartup(0x0101, &data);
 }
 
+int startSockets(std::uint8_t major, std::uint8_t minor) noexcept {
+    WSADATA data;
+    const int status = WSAStartup(MAKEWORD(major, minor), &data);
+    if (status != 0) {
+        return status;
+    }
+    // Windows Sockets starts with the version asked or, when it has only an
+    // older one, with that: the caller asked for what the older one lacks.
+    const int given = LOBYTE(data.wVersion) * 256 + HIBYTE(data.wVersion);
+    return given < major * 256 + minor ? WSAVERNOTSUPPORTED : 0;
+}
+
 void stopSockets() noexcept { WSACleanup(); }
 
 SocketHandle openDatagramSocket() noexcept { return socket(AF_INET, SOCK_DGRAM, 0); }
@@ -62,6 +74,8 @@ std::int32_t receiveFrom(SocketHandle handle, std::uint8_t* octets, std::int32_t
 #else
 
 int startSockets() noexcept { return 0; }
+
+int startSockets(std::uint8_t, std::uint8_t) noexcept { return 0; }
 
 void stopSockets() noexcept {}
 

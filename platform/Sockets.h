@@ -44,6 +44,10 @@ constexpr int kNoAddress = NO_DATA;
 
 // Starts the socket library, asking for version 1.1. Gives 0 when it started.
 int startSockets() noexcept;
+// Starts the socket library, asking for version major.minor. Gives 0 when it
+// started with at least that version; when it started with an older one it
+// gives non-zero, and must still be stopped.
+int startSockets(std::uint8_t major, std::uint8_t minor) noexcept;
 // Stops what startSockets started.
 void stopSockets() noexcept;
 

@@ -148,7 +148,7 @@ TEST(UdpChannel, ADatagramTooLongForTheBufferIsDroppedWhole) {
 }
 
 TEST(UdpChannel, TheReceiveBufferIsEnlargedAndReadBack) {
-    const UdpChannel small(64 * 1024);
+    const UdpChannel small(std::size_t{64} * 1024);
     const UdpChannel large;
     EXPECT_GE(small.receiveBufferSize(Endpoint::Family::Ipv4), 64u * 1024);
     EXPECT_GT(large.receiveBufferSize(Endpoint::Family::Ipv4), small.receiveBufferSize(Endpoint::Family::Ipv4));
