@@ -21,14 +21,14 @@ constexpr std::uint64_t kLargestArc = 0xFFFFFFFFu;
 
 enum class Id { Community, Version, Object, Timeout, Tries, Rate, Window, Format, Quiet, Help, ShowVersion };
 
-struct OptionSpec {
+struct OptionDefinition {
     char shortName;
     const char* longName;
     bool takesValue;
     Id id;
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionDefinition kOptions[] = {
     {'c', "community", true, Id::Community},  {'v', "snmp-version", true, Id::Version},
     {'o', "object", true, Id::Object},        {'t', "timeout", true, Id::Timeout},
     {'r', "tries", true, Id::Tries},          {'R', "rate", true, Id::Rate},
@@ -176,16 +176,16 @@ std::string apply(Id id, const std::string& value, CommandLine& line) {
     return {};
 }
 
-const OptionSpec* byShortName(char name) {
-    for (const OptionSpec& spec : kOptions) {
-        if (spec.shortName == name) return &spec;
+const OptionDefinition* byShortName(char name) {
+    for (const OptionDefinition& option : kOptions) {
+        if (option.shortName == name) return &option;
     }
     return nullptr;
 }
 
-const OptionSpec* byLongName(const std::string& name) {
-    for (const OptionSpec& spec : kOptions) {
-        if (name == spec.longName) return &spec;
+const OptionDefinition* byLongName(const std::string& name) {
+    for (const OptionDefinition& option : kOptions) {
+        if (name == option.longName) return &option;
     }
     return nullptr;
 }
@@ -245,24 +245,24 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
         if (argument[1] == '-') {
             const std::size_t equals = argument.find('=');
             const std::string name = argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-            const OptionSpec* spec = byLongName(name);
-            if (spec == nullptr) return failure("unknown option '--" + name + "'");
+            const OptionDefinition* option = byLongName(name);
+            if (option == nullptr) return failure("unknown option '--" + name + "'");
             std::string value;
             if (equals != std::string::npos) {
-                if (!spec->takesValue) return failure("option '--" + name + "' takes no value");
+                if (!option->takesValue) return failure("option '--" + name + "' takes no value");
                 value = argument.substr(equals + 1);
-            } else if (spec->takesValue) {
+            } else if (option->takesValue) {
                 if (i + 1 >= argc || argv[i + 1] == nullptr) return failure("option '--" + name + "' needs a value");
                 value = argv[++i];
             }
-            std::string error = apply(spec->id, value, line);
+            std::string error = apply(option->id, value, line);
             if (!error.empty()) return failure(std::move(error));
         } else {
             for (std::size_t j = 1; j < argument.size(); ++j) {
-                const OptionSpec* spec = byShortName(argument[j]);
-                if (spec == nullptr) return failure(std::string("unknown option '-") + argument[j] + "'");
+                const OptionDefinition* option = byShortName(argument[j]);
+                if (option == nullptr) return failure(std::string("unknown option '-") + argument[j] + "'");
                 std::string value;
-                if (spec->takesValue) {
+                if (option->takesValue) {
                     if (j + 1 < argument.size()) {
                         value = argument.substr(j + 1);
                     } else if (i + 1 < argc && argv[i + 1] != nullptr) {
@@ -271,10 +271,10 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
                         return failure(std::string("option '-") + argument[j] + "' needs a value");
                     }
                 }
-                std::string error = apply(spec->id, value, line);
+                std::string error = apply(option->id, value, line);
                 if (!error.empty()) return failure(std::move(error));
                 // A value takes the rest of the argument.
-                if (line.action != CommandLine::Action::Poll || spec->takesValue) break;
+                if (line.action != CommandLine::Action::Poll || option->takesValue) break;
             }
         }
         if (line.action != CommandLine::Action::Poll) return line;
