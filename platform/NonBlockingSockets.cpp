@@ -152,7 +152,9 @@ SendStatus sendDatagram(SocketHandle handle, const IpEndpoint& to, const std::ui
 }
 
 ReceiveStatus receiveDatagram(SocketHandle handle, std::uint8_t* octets, std::size_t capacity, std::size_t& length,
-                              IpEndpoint& from) noexcept {
+                              IpEndpoint& from, bool& reportsPending) noexcept {
+    // Windows names no destination in its reports, and they are switched off.
+    reportsPending = false;
     const int room = static_cast<int>(std::min<std::size_t>(capacity, 0x7FFFFFFF));
     for (;;) {
         SocketAddress address;
@@ -174,7 +176,9 @@ ReceiveStatus receiveDatagram(SocketHandle handle, std::uint8_t* octets, std::si
     }
 }
 
-void waitForAny(const SocketHandle* handles, std::size_t count, std::int64_t microseconds) noexcept {
+void waitForAny(const SocketHandle* handles, std::size_t count, std::int64_t microseconds,
+                bool* reportsPending) noexcept {
+    for (std::size_t i = 0; i < count; ++i) reportsPending[i] = false;
     // A Windows fd_set is a counted list of handles, so any handle fits.
     fd_set readable;
     FD_ZERO(&readable);
@@ -283,9 +287,15 @@ SendStatus sendDatagram(SocketHandle handle, const IpEndpoint& to, const std::ui
 }
 
 ReceiveStatus receiveDatagram(SocketHandle handle, std::uint8_t* octets, std::size_t capacity, std::size_t& length,
-                              IpEndpoint& from) noexcept {
+                              IpEndpoint& from, bool& reportsPending) noexcept {
     // Bounded, so a flood of datagrams too long to take cannot hold the caller.
     for (int attempt = 0; attempt < 64 * kMostAttempts; ++attempt) {
+        if (reportsPending) {
+            if (takeRefusal(handle, from)) {
+                return ReceiveStatus::Unreachable;
+            }
+            reportsPending = false;
+        }
         sockaddr_storage source{};
         socklen_t sourceLength = sizeof source;
         // MSG_TRUNC gives a datagram's real length, so a cut one is seen and dropped.
@@ -298,22 +308,18 @@ ReceiveStatus receiveDatagram(SocketHandle handle, std::uint8_t* octets, std::si
             length = static_cast<std::size_t>(received);
             return ReceiveStatus::Datagram;
         }
-        const int error = errno;
-        if (error == EINTR) {
-            continue;
-        }
-        if (takeRefusal(handle, from)) {
-            return ReceiveStatus::Unreachable;
-        }
-        if (error == EAGAIN || error == EWOULDBLOCK) {
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
             return ReceiveStatus::Nothing;
         }
-        // A report the error queue held was handed to this call: read on.
+        // A report the system holds was handed to this call: the error queue
+        // says whom it is about.
+        reportsPending = errno != EINTR;
     }
     return ReceiveStatus::Nothing;
 }
 
-void waitForAny(const SocketHandle* handles, std::size_t count, std::int64_t microseconds) noexcept {
+void waitForAny(const SocketHandle* handles, std::size_t count, std::int64_t microseconds,
+                bool* reportsPending) noexcept {
     pollfd entries[2] = {};
     const std::size_t used = std::min<std::size_t>(count, 2);
     for (std::size_t i = 0; i < used; ++i) {
@@ -322,7 +328,11 @@ void waitForAny(const SocketHandle* handles, std::size_t count, std::int64_t mic
     }
     // Rounded up, so a wait for a time never ends before it.
     const std::int64_t milliseconds = (std::max<std::int64_t>(microseconds, 0) + 999) / 1000;
-    poll(entries, used, static_cast<int>(std::min<std::int64_t>(milliseconds, 1000000)));
+    const int ready = poll(entries, used, static_cast<int>(std::min<std::int64_t>(milliseconds, 1000000)));
+    for (std::size_t i = 0; i < used; ++i) {
+        // POLLERR: a refusal report waits in the socket's error queue.
+        reportsPending[i] = ready > 0 && (entries[i].revents & POLLERR) != 0;
+    }
 }
 
 #endif

@@ -32,14 +32,19 @@ SendStatus sendDatagram(SocketHandle handle, const IpEndpoint& to, const std::ui
                         std::size_t length) noexcept;
 
 // Takes the next datagram (into octets, at most capacity; a longer one is
-// dropped whole and the next one taken) or the next report of a destination
-// that refused one (from is then that destination), without waiting.
+// dropped whole and the next one taken) or, where the system keeps them,
+// the next report of a destination that refused one (from is then that
+// destination), without waiting. Such reports are looked for only when
+// reportsPending is set (waitForAny sets it) or a receive fails because of
+// one; it is left set while more may be there and cleared once none is.
 ReceiveStatus receiveDatagram(SocketHandle handle, std::uint8_t* octets, std::size_t capacity, std::size_t& length,
-                              IpEndpoint& from) noexcept;
+                              IpEndpoint& from, bool& reportsPending) noexcept;
 
-// Waits until one of count handles has something to receive, at most
-// microseconds (0 does not wait).
-void waitForAny(const SocketHandle* handles, std::size_t count, std::int64_t microseconds) noexcept;
+// Waits until one of count handles (at most 2) has something to receive, at
+// most microseconds (0 does not wait). reportsPending[i] is set when the
+// system holds a refusal report for handles[i].
+void waitForAny(const SocketHandle* handles, std::size_t count, std::int64_t microseconds,
+                bool* reportsPending) noexcept;
 
 // The first IPv4 address of name, else its first IPv6 address; false when
 // it has none. May take as long as the system's resolver does.

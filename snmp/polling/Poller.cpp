@@ -162,7 +162,10 @@ private:
             wait = std::min(wait, timers_.top().at - now);
         }
         if (canSend()) {
-            wait = std::min(wait, bucket_.timeUntilAvailable(now));
+            const std::size_t newOnes =
+                std::min(queued_.size(), settings_.window - std::min(inFlight_, settings_.window));
+            const auto sendable = static_cast<double>(retries_.size() + newOnes);
+            wait = std::min(wait, bucket_.timeUntilAvailable(now, sendable));
         }
         return std::max(wait, nanoseconds{0});
     }

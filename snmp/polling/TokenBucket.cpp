@@ -25,11 +25,13 @@ bool TokenBucket::available(std::chrono::nanoseconds now) noexcept {
 
 void TokenBucket::take() noexcept { tokens_ -= 1.0; }
 
-std::chrono::nanoseconds TokenBucket::timeUntilAvailable(std::chrono::nanoseconds now) noexcept {
-    if (available(now)) {
+std::chrono::nanoseconds TokenBucket::timeUntilAvailable(std::chrono::nanoseconds now, double count) noexcept {
+    refill(now);
+    const double wanted = std::max(1.0, std::min(count, burst_));
+    if (tokens_ >= wanted) {
         return std::chrono::nanoseconds{0};
     }
-    const double seconds = (1.0 - tokens_) / rate_;
+    const double seconds = (wanted - tokens_) / rate_;
     return std::chrono::nanoseconds{static_cast<std::int64_t>(std::ceil(seconds * 1e9))};
 }
 

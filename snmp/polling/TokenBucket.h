@@ -16,8 +16,10 @@ public:
     // A token is there at now.
     bool available(std::chrono::nanoseconds now) noexcept;
     void take() noexcept;
-    // How long from now until a token is there; 0 when one is.
-    std::chrono::nanoseconds timeUntilAvailable(std::chrono::nanoseconds now) noexcept;
+    // How long from now until count tokens are there (at most the burst);
+    // 0 when they are. Waiting for a batch rather than for each token keeps
+    // a sender from waking once per datagram.
+    std::chrono::nanoseconds timeUntilAvailable(std::chrono::nanoseconds now, double count = 1.0) noexcept;
 
 private:
     void refill(std::chrono::nanoseconds now) noexcept;

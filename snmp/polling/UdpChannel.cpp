@@ -30,9 +30,11 @@ struct UdpChannel::Sockets {
     // Indexed by family: IPv4, IPv6.
     platform::SocketHandle handles[2] = {platform::kInvalidSocket, platform::kInvalidSocket};
     std::size_t bufferSizes[2] = {0, 0};
-    // The open handles, for waiting on them together.
-    platform::SocketHandle open[2] = {};
-    std::size_t openCount = 0;
+    // A socket is received from and waited on only once something was sent
+    // on it: a run of IPv4 devices never pays for the IPv6 socket.
+    bool used[2] = {false, false};
+    // The system may hold refusal reports for the socket.
+    bool reportsPending[2] = {false, false};
     // Receives take turns between the families, so neither starves the other.
     std::size_t nextFamily = 0;
 
@@ -59,7 +61,6 @@ UdpChannel::UdpChannel(std::size_t receiveBuffer) : sockets_(std::make_unique<So
         }
         sockets_->handles[family] = handle;
         sockets_->bufferSizes[family] = platform::enlargeReceiveBuffer(handle, receiveBuffer);
-        sockets_->open[sockets_->openCount++] = handle;
     }
 }
 
@@ -74,10 +75,12 @@ std::size_t UdpChannel::receiveBufferSize(Endpoint::Family family) const noexcep
 }
 
 DatagramChannel::SendResult UdpChannel::send(const Endpoint& to, const std::uint8_t* octets, std::size_t length) {
-    const platform::SocketHandle handle = sockets_->handles[familyIndex(to.family)];
+    const std::size_t family = familyIndex(to.family);
+    const platform::SocketHandle handle = sockets_->handles[family];
     if (handle == platform::kInvalidSocket) {
         return SendResult::Failed;
     }
+    sockets_->used[family] = true;
     switch (platform::sendDatagram(handle, toPlatform(to), octets, length)) {
         case platform::SendStatus::Sent:
             return SendResult::Sent;
@@ -94,13 +97,13 @@ DatagramChannel::Received UdpChannel::receive(std::uint8_t* buffer, std::size_t 
     for (std::size_t turn = 0; turn < 2; ++turn) {
         const std::size_t family = sockets_->nextFamily;
         sockets_->nextFamily ^= 1;
-        const platform::SocketHandle handle = sockets_->handles[family];
-        if (handle == platform::kInvalidSocket) {
+        if (!sockets_->used[family]) {
             continue;
         }
         platform::IpEndpoint from;
         std::size_t length = 0;
-        const platform::ReceiveStatus status = platform::receiveDatagram(handle, buffer, capacity, length, from);
+        const platform::ReceiveStatus status = platform::receiveDatagram(
+            sockets_->handles[family], buffer, capacity, length, from, sockets_->reportsPending[family]);
         if (status == platform::ReceiveStatus::Nothing) {
             continue;
         }
@@ -114,9 +117,22 @@ DatagramChannel::Received UdpChannel::receive(std::uint8_t* buffer, std::size_t 
 }
 
 void UdpChannel::wait(std::chrono::nanoseconds limit) {
-    platform::waitForAny(
-        sockets_->open, sockets_->openCount,
-        std::chrono::duration_cast<std::chrono::microseconds>(limit + std::chrono::nanoseconds{999}).count());
+    platform::SocketHandle handles[2] = {};
+    std::size_t families[2] = {};
+    std::size_t count = 0;
+    for (std::size_t family = 0; family < 2; ++family) {
+        if (sockets_->used[family]) {
+            handles[count] = sockets_->handles[family];
+            families[count++] = family;
+        }
+    }
+    bool reports[2] = {false, false};
+    const auto microseconds =
+        std::chrono::duration_cast<std::chrono::microseconds>(limit + std::chrono::nanoseconds{999}).count();
+    platform::waitForAny(handles, count, microseconds, reports);
+    for (std::size_t i = 0; i < count; ++i) {
+        sockets_->reportsPending[families[i]] = sockets_->reportsPending[families[i]] || reports[i];
+    }
 }
 
 }  // namespace quarlin::snmp
