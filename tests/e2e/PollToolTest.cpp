@@ -224,7 +224,10 @@ TEST_F(PollTool, AnsweringDevicesStillAnswerThroughRetriesWhenDatagramsAreLost) 
     for (int n = 1; n <= 200; ++n) {
         const std::string address = "127.0.0." + std::to_string(n);
         text += address + "\n";
-        expected.push_back(address + "," + address + ",answered,,,rtt," + kDescription);
+        std::string row = address;
+        row += "," + address + ",answered,,,rtt,";
+        row += kDescription;
+        expected.push_back(row);
     }
 
     // Eight tries leave a device unanswered once in 0.19^8, about 6 in a billion.
