@@ -46,7 +46,8 @@ CommandLine parseCommandLine(int argc, const char* const argv[]);
 
 // What --help prints, whole.
 std::string helpText();
-// What --version prints: "quarlin-poll 1.0" and a line end.
+// What --version prints: "quarlin-poll" and the project's version (such as
+// "quarlin-poll 1.1"), then a line end.
 std::string versionText();
 // The line after an error message that points to --help.
 std::string usageHint();

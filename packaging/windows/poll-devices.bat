@@ -1,13 +1,18 @@
 @echo off
 rem poll-devices.bat [DEVICE-LIST] [COMMUNITY] [LOG]
 rem
-rem Asks every device named in DEVICE-LIST (a text file, one address or host
-rem name per line; default devices.txt) for its system description, with the
-rem SNMP community COMMUNITY (default public), and adds one line per device to
-rem the log file LOG (default devices.log). quarlin.exe is taken from this
-rem batch file's folder. A device that does not answer takes ten seconds.
+rem Asks every device of DEVICE-LIST (default devices.txt) for its system
+rem description in one run of quarlin-poll.exe, taken from this batch file's
+rem folder, and adds one line per device to the log file LOG (default
+rem devices.log): the line quarlin.exe -l writes for a device that answered,
+rem and "Error with community string", the device and its status for any
+rem other. The list holds one device per line, optionally followed by a
+rem community of its own; lines starting with ; or # are skipped. COMMUNITY
+rem (default public) is asked of the devices listed without one. The devices
+rem are asked many at once: those that do not answer take their ten seconds
+rem together.
 setlocal
-set "quarlin=%~dp0quarlin.exe"
+set "poll=%~dp0quarlin-poll.exe"
 set "list=%~1"
 if "%list%"=="" set "list=devices.txt"
 set "community=%~2"
@@ -20,14 +25,10 @@ if not exist "%list%" (
   exit /b 1
 )
 
-rem The first word of each line; lines starting with ; are skipped.
-for /f "usebackq eol=; tokens=1" %%H in ("%list%") do call :poll %%H
-exit /b 0
-
-:poll
-rem Empty lines are skipped too: some versions of cmd pass them on as an
-rem empty word.
-if "%~1"=="" exit /b 0
-echo Asking %1
-"%quarlin%" %1 "%community%" -l >> "%log%"
+rem The results go to the log; malformed list lines and the summary to the
+rem console. quarlin-poll.exe ends with 1 when some device did not answer:
+rem every device still has its line, as with 0. 2 means it could not do the
+rem run (an unreadable list, no socket, results it cannot write).
+"%poll%" -f lines -c "%community%" -- "%list%" >> "%log%"
+if errorlevel 2 exit /b 2
 exit /b 0
