@@ -10,7 +10,6 @@
 #include <quarlin/snmp/values/OpaqueValue.h>
 #include "snmp/ber/BerPrimitives.h"
 #include "snmp/ber/BerTags.h"
-#include "snmp/protocol/PduFactory.h"
 
 namespace quarlin::snmp {
 
@@ -91,22 +90,23 @@ std::unique_ptr<SnmpMessage> parseDatagram(ReadCursor& cursor) {
     auto message = std::make_unique<SnmpMessage>();
 
     // Kept on purpose (HACKING.md): a version or community of another tag is skipped by its
-    // tag octet only; the next field is read from just after it.
+    // tag octet only; the next field is read from just after it. The message
+    // keeps the parts it reads inside it: no allocation for them.
     std::uint32_t tag = 0;
     readTagNumber(cursor, tag);
     if (tag == kIntegerTag) {
-        message->setVersion(new IntegerValue(cursor));
+        message->decodeVersion(cursor);
     }
     readTagNumber(cursor, tag);
     if (tag == kOctetStringTag) {
-        message->setCommunityValue(new OctetStringValue(cursor));
+        message->decodeCommunity(cursor);
     }
 
-    message->setPdu(createPdu(cursor.readOctet()).release());
+    PduBase* pdu = message->makePduOfType(cursor.readOctet());
     // Kept on purpose (HACKING.md): the PDU's length is read past, unused.
     std::uint32_t pduLength = 0;
     readLength(cursor, pduLength);
-    if (PduBase* pdu = message->getPdu()) {
+    if (pdu != nullptr) {
         pdu->decodeFields(cursor);
     }
 

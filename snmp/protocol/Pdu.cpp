@@ -1,9 +1,6 @@
 #include <quarlin/snmp/protocol/Pdu.h>
 
 #include <ctime>
-#include <initializer_list>
-#include <optional>
-#include <utility>
 
 #include "snmp/ber/BerTags.h"
 #include "snmp/protocol/DecodeField.h"
@@ -24,11 +21,9 @@ std::uint32_t Pdu::fieldsSize() const noexcept {
 }
 
 void Pdu::decodeFields(ReadCursor& cursor) {
-    for (IntegerValue* field : {&requestId_, &errorStatus_, &errorIndex_}) {
-        if (std::optional<IntegerValue> decoded = decodeField<IntegerValue>(cursor, kIntegerTag)) {
-            *field = std::move(*decoded);
-        }
-    }
+    decodeField(cursor, kIntegerTag, requestId_);
+    decodeField(cursor, kIntegerTag, errorStatus_);
+    decodeField(cursor, kIntegerTag, errorIndex_);
 }
 
 void Pdu::makeResponse() noexcept { type_ = kGetResponse; }

@@ -1,5 +1,6 @@
 #include <quarlin/snmp/protocol/SnmpMessage.h>
 
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -16,7 +17,11 @@ namespace {
 
 // Every message starts with this community until it is given its own.
 // Kept on purpose (HACKING.md): callers rely on it, though a real agent will hardly accept it.
+// It is a constant, text and encoding, rather than a value the message
+// makes: most messages replace it at once.
 constexpr char kDefaultCommunity[] = "mirsta";
+constexpr std::uint8_t kDefaultCommunityEncoding[] = {kOctetStringTag, 6, 'm', 'i', 'r', 's', 't', 'a'};
+static_assert(sizeof kDefaultCommunityEncoding == 2 + sizeof kDefaultCommunity - 1);
 constexpr std::uint8_t kNoPduType = 255;
 constexpr char kNoBinding[] = "NULL";
 
@@ -24,11 +29,10 @@ constexpr std::int32_t kLastGenericTrap = 5;
 
 }  // namespace
 
-SnmpMessage::SnmpMessage() : community_(std::make_unique<OctetStringValue>(kDefaultCommunity)) {}
+SnmpMessage::SnmpMessage() = default;
 
-SnmpMessage::SnmpMessage(std::int32_t type, std::int32_t version)
-    : version_(std::make_unique<IntegerValue>(version)),
-      community_(std::make_unique<OctetStringValue>(kDefaultCommunity)) {
+SnmpMessage::SnmpMessage(std::int32_t type, std::int32_t version) {
+    version_.make<IntegerValue>(version);
     setPduType(type);
 }
 
@@ -36,26 +40,49 @@ SnmpMessage::~SnmpMessage() = default;
 
 void SnmpMessage::setPduType(std::int32_t type) {
     pduType_ = type;
-    if (std::unique_ptr<PduBase> pdu = createPdu(type)) {
-        pdu_ = std::move(pdu);
-    }
+    makePduOfType(type);
 }
 
-void SnmpMessage::setCommunity(const char* text) { community_ = std::make_unique<OctetStringValue>(text); }
+PduBase* SnmpMessage::makePduOfType(std::int32_t type) {
+    makePdu(type, [this](auto pdu) -> PduBase* { return &pdu_.make<typename decltype(pdu)::Type>(); });
+    return pdu_.get();
+}
 
-void SnmpMessage::setCommunityValue(OctetStringValue* community) noexcept { community_.reset(community); }
+void SnmpMessage::decodeVersion(ReadCursor& cursor) { version_.make<IntegerValue>(cursor); }
 
-void SnmpMessage::setVersion(IntegerValue* version) noexcept { version_.reset(version); }
+void SnmpMessage::decodeCommunity(ReadCursor& cursor) {
+    // A decoder whose allocation fails has no message to give anyway.
+    defaultCommunity_ = false;
+    community_.makeInPlace<OctetStringValue>(cursor);
+}
 
-void SnmpMessage::setPdu(PduBase* pdu) noexcept { pdu_.reset(pdu); }
+void SnmpMessage::setCommunity(const char* text) {
+    community_.make<OctetStringValue>(text);
+    defaultCommunity_ = false;
+}
+
+void SnmpMessage::setCommunityValue(OctetStringValue* community) noexcept {
+    community_.take(community);
+    defaultCommunity_ = false;
+}
+
+void SnmpMessage::setVersion(IntegerValue* version) noexcept { version_.take(version); }
+
+void SnmpMessage::setPdu(PduBase* pdu) noexcept { pdu_.take(pdu); }
 
 std::uint32_t SnmpMessage::pduContentSize() const noexcept {
     return pdu_ ? pdu_->fieldsSize() + bindings_.encodedSize() : 0;
 }
 
+std::uint32_t SnmpMessage::communitySize() const noexcept {
+    if (defaultCommunity_) {
+        return sizeof kDefaultCommunityEncoding;
+    }
+    return community_ ? community_->encodedSize() : 0;
+}
+
 std::uint32_t SnmpMessage::contentSizeAround(std::uint32_t pduContent) const noexcept {
-    return (version_ ? version_->encodedSize() : 0) + (community_ ? community_->encodedSize() : 0) +
-           (pdu_ ? tlvSize(pduContent) : 0);
+    return (version_ ? version_->encodedSize() : 0) + communitySize() + (pdu_ ? tlvSize(pduContent) : 0);
 }
 
 std::uint32_t SnmpMessage::contentSize() const noexcept { return contentSizeAround(pduContentSize()); }
@@ -70,7 +97,10 @@ void SnmpMessage::encode(std::uint8_t*& cursor) const {
     if (version_) {
         version_->encode(out);
     }
-    if (community_) {
+    if (defaultCommunity_) {
+        std::memcpy(out, kDefaultCommunityEncoding, sizeof kDefaultCommunityEncoding);
+        out += sizeof kDefaultCommunityEncoding;
+    } else if (community_) {
         community_->encode(out);
     }
     if (!pdu_) {
@@ -90,7 +120,12 @@ std::int32_t SnmpMessage::getVersion() const {
     return version_->getValue();
 }
 
-const char* SnmpMessage::getCommunity() const { return community_ ? community_->toText() : nullptr; }
+const char* SnmpMessage::getCommunity() const {
+    if (defaultCommunity_) {
+        return kDefaultCommunity;
+    }
+    return community_ ? community_->toText() : nullptr;
+}
 
 std::int32_t SnmpMessage::getVarBindCount() const noexcept {
     std::int32_t count = 0;

@@ -17,14 +17,21 @@ constexpr std::uint32_t kWidth64 = 8;
 // Writes the content of a number `width` octets wide. A decoded content longer
 // than the width is written in full: zeros first, then the number's octets, so
 // the usual unsigned form (00 and then the number) comes out as it came in.
+//
+// It and the encodes that call it write through a copy of the cursor: an
+// octet written through the cursor itself could, for all the compiler knows,
+// change the cursor, which would then be read back from memory after every
+// octet.
 template <typename Number>
 void writeContent(std::uint8_t*& cursor, Number value, std::uint32_t length, std::uint32_t width) noexcept {
+    std::uint8_t* out = cursor;
     for (; length > width; --length) {
-        *cursor++ = 0;
+        *out++ = 0;
     }
     for (std::uint32_t i = length; i > 0; --i) {
-        *cursor++ = static_cast<std::uint8_t>(value >> (8 * (i - 1)));
+        *out++ = static_cast<std::uint8_t>(value >> (8 * (i - 1)));
     }
+    cursor = out;
 }
 
 }  // namespace
@@ -47,8 +54,10 @@ NumericValue::NumericValue(ReadCursor& cursor, std::uint16_t tag, const char* ty
 }
 
 void NumericValue::encode(std::uint8_t*& cursor) const {
-    writeLength(cursor, getContentLength());
-    writeContent(cursor, static_cast<std::uint32_t>(value_), getContentLength(), kWidth32);
+    std::uint8_t* out = cursor;
+    writeLength(out, getContentLength());
+    writeContent(out, static_cast<std::uint32_t>(value_), getContentLength(), kWidth32);
+    cursor = out;
 }
 
 const char* NumericValue::toText() const {
@@ -116,8 +125,10 @@ Numeric64Value::Numeric64Value(ReadCursor& cursor, std::uint16_t tag, const char
 }
 
 void Numeric64Value::encode(std::uint8_t*& cursor) const {
-    writeLength(cursor, getContentLength());
-    writeContent(cursor, value_, getContentLength(), kWidth64);
+    std::uint8_t* out = cursor;
+    writeLength(out, getContentLength());
+    writeContent(out, value_, getContentLength(), kWidth64);
+    cursor = out;
 }
 
 const char* Numeric64Value::toText() const {

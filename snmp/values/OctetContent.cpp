@@ -1,20 +1,19 @@
 #include <quarlin/snmp/values/SnmpValue.h>
 
-#include <cstring>
+#include "snmp/ber/BerPrimitives.h"
 
 namespace quarlin::snmp {
 
 void SnmpValue::OctetContent::assign(const std::uint8_t* octets, std::size_t count) {
     std::uint8_t* destination = inline_;
-    if (count <= kInlineCapacity) {
+    if (count < kInlineCapacity) {
         heap_.reset();
     } else {
-        heap_.reset(new std::uint8_t[count]);
+        heap_.reset(new std::uint8_t[count + 1]);
         destination = heap_.get();
     }
-    if (count > 0) {
-        std::memcpy(destination, octets, count);
-    }
+    copyOctets(destination, octets, count);
+    destination[count] = 0;
 }
 
 }  // namespace quarlin::snmp

@@ -16,14 +16,58 @@ namespace {
 constexpr std::size_t kWorkAreaSize = 4096;
 constexpr std::size_t kLongestSubId = 5;
 
-}  // namespace
+// Reads the digits at c into arc and leaves c after them; false, moving
+// nothing, when c is not at a digit. Numbers wrap modulo 2^32 as in
+// readDottedNumber.
+bool readPlainArc(const char*& c, std::uint32_t& arc) noexcept {
+    std::uint32_t number = static_cast<unsigned char>(*c - '0');
+    if (number > 9) {
+        return false;
+    }
+    for (++c; dotted::isDigit(*c); ++c) {
+        number = number * 10u + static_cast<std::uint32_t>(*c - '0');
+    }
+    arc = number;
+    return true;
+}
 
-OidValue::OidValue(const char* text) : SnmpValue(kOidTag, "OID") {
-    // Room for one sub-identifier past the limit: each arc is written in
-    // place and dropped again if it went past.
-    std::uint8_t work[kWorkAreaSize + kLongestSubId];
+// The usual text, digits and single dots between them ("1.3.6.1.2.1.1.1.0"),
+// written into work in one pass: the content's length, or 0 for every other
+// text (and for one that does not fit), which writeAnyArcs then reads. Both
+// give the same content for the texts read here.
+std::size_t writePlainArcs(const char* c, std::uint8_t* work) noexcept {
+    std::uint32_t x = 0;
+    std::uint32_t y = 0;
+    if (!readPlainArc(c, x)) {
+        return 0;
+    }
+    if (*c == '.') {
+        ++c;
+        if (!readPlainArc(c, y)) {
+            return 0;
+        }
+    }
     std::uint8_t* position = work;
+    writeFirstArcs(position, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
+    while (*c == '.') {
+        ++c;
+        std::uint32_t arc = 0;
+        if (!readPlainArc(c, arc)) {
+            return 0;
+        }
+        std::uint32_t count = 0;
+        writeSubId(position, arc, count);
+        if (static_cast<std::size_t>(position - work) + count > kWorkAreaSize) {
+            return 0;
+        }
+        position += count;
+    }
+    return *c == '\0' ? static_cast<std::size_t>(position - work) : 0;
+}
 
+// Any text, piece by piece as readDottedNumber splits it.
+std::size_t writeAnyArcs(const char* text, std::uint8_t* work) noexcept {
+    std::uint8_t* position = work;
     std::uint32_t x = 0;
     std::uint32_t y = 0;
     if (readDottedNumber(text, x)) {
@@ -42,10 +86,21 @@ OidValue::OidValue(const char* text) : SnmpValue(kOidTag, "OID") {
         }
         position += count;
     }
+    return static_cast<std::size_t>(position - work);
+}
 
-    const auto length = static_cast<std::uint16_t>(position - work);
+}  // namespace
+
+OidValue::OidValue(const char* text) : SnmpValue(kOidTag, "OID") {
+    // Room for one sub-identifier past the limit: each arc is written in
+    // place and dropped again if it went past.
+    std::uint8_t work[kWorkAreaSize + kLongestSubId];
+    std::size_t length = writePlainArcs(text, work);
+    if (length == 0) {
+        length = writeAnyArcs(text, work);
+    }
     content_.assign(work, length);
-    setContentLength(length);
+    setContentLength(static_cast<std::uint16_t>(length));
 }
 
 OidValue::OidValue(ReadCursor& cursor) : SnmpValue(cursor, kOidTag, "OID") { copyContent(cursor, content_); }

@@ -8,8 +8,6 @@
 
 namespace quarlin::snmp {
 
-SnmpValue::SnmpValue(std::uint16_t tag, const char* typeName) noexcept : tag_(tag), typeName_(typeName) {}
-
 SnmpValue::SnmpValue(ReadCursor& cursor, std::uint16_t tag, const char* typeName) noexcept
     : tag_(tag), typeName_(typeName) {
     std::uint32_t length = 0;
@@ -47,19 +45,17 @@ void SnmpValue::copyContent(ReadCursor& cursor, OctetContent& content) {
 }
 
 void SnmpValue::encodeOctets(std::uint8_t*& cursor, const std::uint8_t* content) const noexcept {
-    *cursor++ = static_cast<std::uint8_t>(tag_);
-    writeLength(cursor, contentLength_);
-    if (contentLength_ > 0) {
-        std::memcpy(cursor, content, contentLength_);
-        cursor += contentLength_;
-    }
+    // Through a copy of the cursor, which the compiler can keep at hand.
+    std::uint8_t* out = cursor;
+    *out++ = static_cast<std::uint8_t>(tag_);
+    writeLength(out, contentLength_);
+    copyOctets(out, content, contentLength_);
+    cursor = out + contentLength_;
 }
 
 const char* SnmpValue::cacheText(std::string text) const {
     cachedText_ = std::move(text);
     return cachedText_->c_str();
 }
-
-void SnmpValue::discardCachedText() noexcept { cachedText_.reset(); }
 
 }  // namespace quarlin::snmp

@@ -197,6 +197,75 @@ TEST(SnmpMessage, KeepsTheVeryObjectHandedOverAndDeletesItOnceWhenReplacedOrDest
     EXPECT_EQ(pdus, 2);
 }
 
+// Parts the message makes itself live inside it; parts handed over stay the
+// very objects. Either kind replaces the other, and a replaced object that
+// was handed over is deleted exactly once.
+TEST(SnmpMessage, PartsItMakesAndPartsHandedOverReplaceEachOther) {
+    int versions = 0;
+    int communities = 0;
+    int pdus = 0;
+    {
+        SnmpMessage message(160, 0);
+        message.setVersion(new CountedVersion(1, versions));
+        message.setCommunityValue(new CountedCommunity(communities));
+        auto* pdu = new CountedPdu(pdus);
+        message.setPdu(pdu);
+        EXPECT_EQ(message.getPdu(), pdu);
+        EXPECT_EQ(message.getVersion(), 1001);
+
+        const std::vector<std::uint8_t> version = hex("01 01");
+        quarlin::snmp::ReadCursor versionCursor(version.data(), version.size());
+        message.decodeVersion(versionCursor);
+        message.setCommunity("made");
+        EXPECT_NE(message.makePduOfType(160), nullptr);
+        EXPECT_EQ(versions + communities + pdus, 3) << "each object handed over is deleted once";
+        EXPECT_EQ(message.getVersion(), 1);
+        EXPECT_STREQ(message.getCommunity(), "made");
+        EXPECT_NE(message.getPdu(), pdu);
+        EXPECT_EQ(message.getPduType(), 160);
+
+        message.setVersion(new CountedVersion(2, versions));
+        message.setCommunityValue(new CountedCommunity(communities));
+        message.setPdu(new CountedPdu(pdus));
+        EXPECT_EQ(versions + communities + pdus, 3) << "a part the message made goes without deleting anything else";
+        EXPECT_EQ(message.getVersion(), 1002);
+        EXPECT_STREQ(message.getCommunity(), "counted");
+        EXPECT_EQ(message.getRequestId(), 4242);
+    }
+    EXPECT_EQ(versions, 2);
+    EXPECT_EQ(communities, 2);
+    EXPECT_EQ(pdus, 2);
+}
+
+TEST(SnmpMessage, DecodesItsVersionAndCommunityInPlaceAsTheirValuesDecode) {
+    SnmpMessage message;
+    // As the decoder hands them on: just after the tag octet. A version
+    // whose content is longer than it needs keeps its length.
+    const std::vector<std::uint8_t> version = hex("02 00 01");
+    const std::vector<std::uint8_t> community = hex("05 70 75 62 6C 69");
+    quarlin::snmp::ReadCursor versionCursor(version.data(), version.size());
+    quarlin::snmp::ReadCursor communityCursor(community.data(), community.size());
+    message.decodeVersion(versionCursor);
+    message.decodeCommunity(communityCursor);
+    EXPECT_FALSE(versionCursor.failed());
+    EXPECT_FALSE(communityCursor.failed());
+    EXPECT_EQ(message.getVersion(), 1);
+    EXPECT_STREQ(message.getCommunity(), "publi");
+    EXPECT_EQ(toHex(encodeMessage(message)), "30 0B 02 02 00 01 04 05 70 75 62 6C 69");
+}
+
+TEST(SnmpMessage, MakePduOfTypeMakesThePduWithoutRecordingTheType) {
+    SnmpMessage message;
+    quarlin::snmp::PduBase* pdu = message.makePduOfType(167);
+    ASSERT_NE(pdu, nullptr);
+    EXPECT_EQ(message.getPdu(), pdu);
+    EXPECT_EQ(message.getPduType(), 167);
+    message.setTrapInfo(500, nullptr, 0, 0);
+    EXPECT_EQ(message.getVarBindCount(), 0) << "setTrapInfo looks at the recorded type, still 0";
+
+    EXPECT_EQ(message.makePduOfType(165), pdu) << "a type without a class leaves the PDU";
+}
+
 TEST(SnmpMessage, FindsBindingsByPositionFromOne) {
     SnmpMessage message(162, 0);
     message.addVarBind(new VarBind(new OidValue("1.3.6.1.2.1.1.5.0"), new OctetStringValue("router")));

@@ -194,7 +194,7 @@ TEST(OctetStringValue, ShowsAsTextOnlyWhenEveryOctetIsPrintableOrALineControl) {
 // the text is the content itself, or the whole string in hex, whose pairs read
 // back as the octets.
 TEST(OctetStringValue, EveryOctetValueAnywhereShowsAsTextOrTurnsTheWholeStringToHex) {
-    const std::size_t positions[] = {0, 17, 40};
+    const std::size_t positions[] = {0, 7, 8, 15, 16, 17, 32, 33, 40};
     for (int octet = 0; octet < 256; ++octet) {
         const bool showsAsText = (octet >= 0x20 && octet <= 0x7E) || octet == 0x09 || octet == 0x0A || octet == 0x0D;
         for (const std::size_t position : positions) {
@@ -221,7 +221,7 @@ TEST(OctetStringValue, EveryOctetValueAnywhereShowsAsTextOrTurnsTheWholeStringTo
 // Short contents are kept inside the value and longer ones apart; the text
 // must be the whole content either way, and stay the same text.
 TEST(OctetStringValue, PrintableTextIsTheWholeContentAtEveryLength) {
-    const std::size_t lengths[] = {0, 1, 22, 23, 24, 25, 300};
+    const std::size_t lengths[] = {0, 1, 7, 8, 15, 16, 17, 22, 23, 24, 25, 31, 32, 33, 41, 300};
     for (const std::size_t length : lengths) {
         SCOPED_TRACE(testing::Message() << length << " octets");
         std::string content;

@@ -44,6 +44,14 @@ TEST(OidValue, BuildsFromDottedTextLikeStrtokAndAtoi) {
         {"1.3.4294967295", "2B 8F FF FF FF 7F", "1.3.4294967295"},
         {"1.3.-1", "2B 8F FF FF FF 7F", "1.3.4294967295"},
         {"1.3.4294967296", "2B 00", "1.3.0"},
+        // Texts of digits and single dots are read in one pass, any other
+        // one piece by piece: a text that stops being plain late reads the same.
+        {"1.3.6.1.4.1.2021.10.1.3.1", "2B 06 01 04 01 8F 65 0A 01 03 01", "1.3.6.1.4.1.2021.10.1.3.1"},
+        {"1.3.6.1.", "2B 06 01", "1.3.6.1"},
+        {"1.3.6..1", "2B 06 01", "1.3.6.1"},
+        {"1.3.6.1x", "2B 06 01", "1.3.6.1"},
+        {"1.3.6.1 ", "2B 06 01", "1.3.6.1"},
+        {"1.3x.6", "2B 06", "1.3.6"},
         // Fewer than two pieces: the missing arcs are 0.
         {"1", "28", "1.0"},
         {"", "00", "0.0"},

@@ -28,7 +28,8 @@ enum class ReadFailure : std::uint8_t {
 // failed() once at the end.
 class ReadCursor {
 public:
-    ReadCursor(const std::uint8_t* data, std::size_t size) noexcept;
+    ReadCursor(const std::uint8_t* data, std::size_t size) noexcept
+        : start_(data), position_(data), end_(data + size) {}
 
     // The octet at the cursor, then one step on; 0 at the end.
     std::uint8_t readOctet() noexcept;
@@ -38,7 +39,11 @@ public:
 
     // Marks the data as malformed; nothing more is read. The first reason
     // given is the one kept.
-    void fail(ReadFailure reason) noexcept;
+    void fail(ReadFailure reason) noexcept {
+        if (!failed()) {
+            failure_ = reason;
+        }
+    }
 
     bool failed() const noexcept { return failure_ != ReadFailure::None; }
     ReadFailure failure() const noexcept { return failure_; }
@@ -52,5 +57,26 @@ private:
     const std::uint8_t* end_;
     ReadFailure failure_ = ReadFailure::None;
 };
+
+// Defined here, not in a source file of their own: every decoder reads each
+// octet through them, and a call across files for each would cost more than
+// the read itself.
+inline std::uint8_t ReadCursor::readOctet() noexcept {
+    if (failed() || position_ == end_) {
+        fail(ReadFailure::PastEnd);
+        return 0;
+    }
+    return *position_++;
+}
+
+inline const std::uint8_t* ReadCursor::take(std::size_t count) noexcept {
+    if (failed() || count > static_cast<std::size_t>(end_ - position_)) {
+        fail(ReadFailure::PastEnd);
+        return nullptr;
+    }
+    const std::uint8_t* taken = position_;
+    position_ += count;
+    return taken;
+}
 
 }  // namespace quarlin::snmp

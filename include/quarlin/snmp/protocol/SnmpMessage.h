@@ -1,10 +1,21 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 
+#include <quarlin/snmp/protocol/GetNextRequestPdu.h>
+#include <quarlin/snmp/protocol/GetRequestPdu.h>
+#include <quarlin/snmp/protocol/GetResponsePdu.h>
+#include <quarlin/snmp/protocol/InformRequestPdu.h>
 #include <quarlin/snmp/protocol/PduBase.h>
+#include <quarlin/snmp/protocol/SetRequestPdu.h>
 #include <quarlin/snmp/protocol/SnmpMessageBase.h>
+#include <quarlin/snmp/protocol/TrapPdu.h>
+#include <quarlin/snmp/protocol/TrapV2Pdu.h>
 #include <quarlin/snmp/protocol/VarBind.h>
 #include <quarlin/snmp/protocol/VarBindList.h>
 #include <quarlin/snmp/values/NumericValues.h>
@@ -20,6 +31,13 @@ enum SnmpVersion : std::int32_t {
 
 // One SNMP message: version, community, PDU and the PDU's bindings. Owns all
 // of them. Every PDU accessor forwards to the PDU, whatever its class.
+//
+// A version, community or PDU that the message makes itself (the
+// constructor's version, setCommunity, setPduType, and decodeVersion,
+// decodeCommunity and makePduOfType, which the decoder uses) lives inside the
+// message, so building or decoding a message takes no allocation for them;
+// one handed over by pointer stays that very object. The community every
+// message starts with is a constant and takes nothing.
 //
 // On the wire: 30 L [version] [community] [PDU tag, length, fields, bindings].
 class SnmpMessage : public SnmpMessageBase {
@@ -46,6 +64,17 @@ public:
     void setCommunityValue(OctetStringValue* community) noexcept;
     void setVersion(IntegerValue* version) noexcept;
     void setPdu(PduBase* pdu) noexcept;
+    // For a decoder: each reads one part from cursor, standing just after the
+    // part's tag octet (as a value's decode constructor takes it), into a
+    // version or community the message makes itself in place of what it
+    // held, without an allocation for it.
+    void decodeVersion(ReadCursor& cursor);
+    void decodeCommunity(ReadCursor& cursor);
+    // For a decoder: a new PDU of the class that type names, made by the
+    // message in place of the one held, like setPduType but without
+    // recording the type; any other type leaves the PDU as it is. Gives the
+    // PDU held afterwards, for its fields to be read into.
+    PduBase* makePduOfType(std::int32_t type);
     // The held PDU or null; the message keeps ownership.
     PduBase* getPdu() const noexcept { return pdu_.get(); }
     // Appends binding (and any chain hanging from it) and takes ownership.
@@ -95,16 +124,88 @@ public:
 private:
     // The PDU's content: its fields and the binding list; 0 without a PDU.
     std::uint32_t pduContentSize() const noexcept;
+    // The community's TLV: the default one, the held one's, or none.
+    std::uint32_t communitySize() const noexcept;
     // The message's content for a PDU content of pduContent octets.
     std::uint32_t contentSizeAround(std::uint32_t pduContent) const noexcept;
     VarBind* bindingAt(std::int32_t position) const noexcept;
 
+    // One part of the message (its version, community or PDU): absent, made
+    // by the message and kept inside it as one of the classes Made, or handed
+    // over by pointer and kept as that very object, which is deleted when
+    // the part is replaced or the message destroyed.
+    template <typename Part, typename... Made>
+    class Held {
+    public:
+        Held() noexcept = default;
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+        ~Held() { destroyMade(); }
+
+        Part* get() const noexcept { return current_; }
+        Part* operator->() const noexcept { return current_; }
+        explicit operator bool() const noexcept { return current_ != nullptr; }
+
+        // Takes given (null: the part is absent) in place of what was held.
+        void take(Part* given) noexcept {
+            destroyMade();
+            given_.reset(given);
+            current_ = given;
+        }
+
+        // Makes a Kind from arguments in place of what was held. When making
+        // it throws, the part stays as it was.
+        template <typename Kind, typename... Arguments>
+        Kind& make(Arguments&&... arguments) {
+            if constexpr (std::is_nothrow_constructible_v<Kind, Arguments...>) {
+                return makeInPlace<Kind>(std::forward<Arguments>(arguments)...);
+            } else {
+                Kind made(std::forward<Arguments>(arguments)...);
+                return makeInPlace<Kind>(std::move(made));
+            }
+        }
+
+        // The same, made directly in its place: when making it throws, the
+        // part is absent.
+        template <typename Kind, typename... Arguments>
+        Kind& makeInPlace(Arguments&&... arguments) {
+            static_assert((std::is_same_v<Kind, Made> || ...), "the part is made as one of the classes Made");
+            given_.reset();
+            destroyMade();
+            Kind* made = new (storage_) Kind(std::forward<Arguments>(arguments)...);
+            current_ = made;
+            made_ = true;
+            return *made;
+        }
+
+    private:
+        // Ends the life of the part made inside, through its virtual destructor.
+        void destroyMade() noexcept {
+            if (made_) {
+                made_ = false;
+                Part* part = current_;
+                current_ = nullptr;
+                part->~Part();
+            }
+        }
+
+        alignas(Made...) unsigned char storage_[std::max({sizeof(Made)...})];
+        std::unique_ptr<Part> given_;
+        Part* current_ = nullptr;
+        bool made_ = false;
+    };
+
     // Declared in reverse order of destruction: bindings, community,
     // version, PDU. The list is present for the message's whole life.
-    std::unique_ptr<PduBase> pdu_;
-    std::unique_ptr<IntegerValue> version_;
-    std::unique_ptr<OctetStringValue> community_;
+    Held<PduBase, GetRequestPdu, GetNextRequestPdu, GetResponsePdu, SetRequestPdu, TrapPdu, InformRequestPdu, TrapV2Pdu>
+        pdu_;
+    Held<IntegerValue, IntegerValue> version_;
+    Held<OctetStringValue, OctetStringValue> community_;
     VarBindList bindings_;
+    // Set while the community is the one every message starts with,
+    // "mirsta", which is a constant and needs no value: until the community
+    // is set or removed.
+    bool defaultCommunity_ = true;
     std::int32_t pduType_ = 0;
 };
 

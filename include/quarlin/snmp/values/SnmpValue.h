@@ -34,9 +34,10 @@ public:
 protected:
     // The owned content octets of a string-like value (octet strings,
     // IpAddress, Opaque, object identifiers); the value keeps the count.
-    // Short contents (communities, most identifiers, addresses) are kept
-    // inline, so decoding a typical message allocates nothing for them;
-    // longer ones go to the heap.
+    // A zero octet that is not part of the content follows it, so a content
+    // without zero octets reads as a C text. Short contents (communities,
+    // most identifiers, addresses) are kept inline, so decoding a typical
+    // message allocates nothing for them; longer ones go to the heap.
     class OctetContent {
     public:
         OctetContent() noexcept = default;
@@ -46,18 +47,20 @@ protected:
         OctetContent& operator=(OctetContent&&) noexcept = default;
         ~OctetContent() = default;
 
-        // Replaces the content by a copy of count octets.
+        // Replaces the content by a copy of count octets (and the zero octet).
         void assign(const std::uint8_t* octets, std::size_t count);
+        // The content, then the zero octet.
         const std::uint8_t* data() const noexcept { return heap_ ? heap_.get() : inline_; }
 
     private:
+        // Contents of up to 23 octets, with the zero octet.
         static constexpr std::size_t kInlineCapacity = 24;
 
         std::uint8_t inline_[kInlineCapacity] = {};
         std::unique_ptr<std::uint8_t[]> heap_;
     };
 
-    SnmpValue(std::uint16_t tag, const char* typeName) noexcept;
+    SnmpValue(std::uint16_t tag, const char* typeName) noexcept : tag_(tag), typeName_(typeName) {}
     // Values held in place (a PDU's fields) are copied or moved whole.
     SnmpValue(const SnmpValue&) = default;
     SnmpValue(SnmpValue&&) noexcept = default;
@@ -82,7 +85,7 @@ protected:
     const char* cacheText(std::string text) const;
     bool hasCachedText() const noexcept { return cachedText_.has_value(); }
     // Ends the life of an earlier text, so the next toText follows a new value.
-    void discardCachedText() noexcept;
+    void discardCachedText() noexcept { cachedText_.reset(); }
     const char* cachedText() const noexcept { return cachedText_->c_str(); }
 
 private:
