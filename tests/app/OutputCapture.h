@@ -2,21 +2,37 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <random>
 #include <string>
 
 namespace quarlin::test {
 
 // A temporary file standing in for standard output, so a test sees the exact
 // bytes a run printed. Removed when the capture goes.
+//
+// Named at random in the system's temporary folder rather than made by
+// tmpfile: the Windows C runtime's tmpfile names its files from a counter of
+// its own process, so test programs run in parallel took the same file.
 class OutputCapture {
 public:
-    OutputCapture() : file_(std::tmpfile()) {
+    OutputCapture() {
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && file_ == nullptr; ++attempt) {
+            path_ = std::filesystem::temp_directory_path() /
+                    ("quarlin-capture-" + std::to_string(random()) + "-" + std::to_string(random()));
+            if (!std::filesystem::exists(path_)) file_ = std::fopen(path_.string().c_str(), "w+b");
+        }
         if (file_ == nullptr) {
             std::fputs("OutputCapture: no temporary file could be made\n", stderr);
             std::abort();
         }
     }
-    ~OutputCapture() { std::fclose(file_); }
+    ~OutputCapture() {
+        std::fclose(file_);
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
     OutputCapture(const OutputCapture&) = delete;
     OutputCapture& operator=(const OutputCapture&) = delete;
 
@@ -35,7 +51,8 @@ public:
     }
 
 private:
-    std::FILE* file_;
+    std::filesystem::path path_;
+    std::FILE* file_ = nullptr;
 };
 
 }  // namespace quarlin::test
