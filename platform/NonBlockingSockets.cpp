@@ -120,17 +120,6 @@ SocketHandle openNonBlockingDatagramSocket(bool ipv6) noexcept {
     return handle;
 }
 
-std::size_t enlargeReceiveBuffer(SocketHandle handle, std::size_t size) noexcept {
-    const int asked = static_cast<int>(std::min<std::size_t>(size, 0x7FFFFFFF));
-    setsockopt(handle, SOL_SOCKET, SO_RCVBUF, reinterpret_cast<const char*>(&asked), static_cast<int>(sizeof asked));
-    int given = 0;
-    int length = static_cast<int>(sizeof given);
-    if (getsockopt(handle, SOL_SOCKET, SO_RCVBUF, reinterpret_cast<char*>(&given), &length) != 0 || given < 0) {
-        return 0;
-    }
-    return static_cast<std::size_t>(given);
-}
-
 SendStatus sendDatagram(SocketHandle handle, const IpEndpoint& to, const std::uint8_t* octets,
                         std::size_t length) noexcept {
     const SocketAddress address = toSocketAddress(to);
@@ -255,17 +244,6 @@ SocketHandle openNonBlockingDatagramSocket(bool ipv6) noexcept {
     return handle;
 }
 
-std::size_t enlargeReceiveBuffer(SocketHandle handle, std::size_t size) noexcept {
-    const int asked = static_cast<int>(std::min<std::size_t>(size, 0x7FFFFFFF));
-    setsockopt(handle, SOL_SOCKET, SO_RCVBUF, &asked, sizeof asked);
-    int given = 0;
-    socklen_t length = sizeof given;
-    if (getsockopt(handle, SOL_SOCKET, SO_RCVBUF, &given, &length) != 0 || given < 0) {
-        return 0;
-    }
-    return static_cast<std::size_t>(given);
-}
-
 SendStatus sendDatagram(SocketHandle handle, const IpEndpoint& to, const std::uint8_t* octets,
                         std::size_t length) noexcept {
     const SocketAddress address = toSocketAddress(to);
@@ -336,6 +314,19 @@ void waitForAny(const SocketHandle* handles, std::size_t count, std::int64_t mic
 }
 
 #endif
+
+// The option calls take char pointers on Windows, which the BSD calls take too.
+std::size_t enlargeReceiveBuffer(SocketHandle handle, std::size_t size) noexcept {
+    const int asked = static_cast<int>(std::min<std::size_t>(size, 0x7FFFFFFF));
+    setsockopt(handle, SOL_SOCKET, SO_RCVBUF, reinterpret_cast<const char*>(&asked),
+               static_cast<socklen_t>(sizeof asked));
+    int given = 0;
+    auto length = static_cast<socklen_t>(sizeof given);
+    if (getsockopt(handle, SOL_SOCKET, SO_RCVBUF, reinterpret_cast<char*>(&given), &length) != 0 || given < 0) {
+        return 0;
+    }
+    return static_cast<std::size_t>(given);
+}
 
 bool lookUpHost(const char* name, IpEndpoint& address) noexcept {
     addrinfo hints{};
