@@ -80,6 +80,22 @@ inline void readLength(ReadCursor& cursor, std::uint32_t& length) noexcept {
     length = readUnsigned(cursor, k);
 }
 
+namespace ber {
+
+// Copies a run of Word to 2 * Word octets as two words, the second ending
+// where the run ends (they overlap for a run shorter than two words).
+template <typename Word>
+void copyAsTwoWords(std::uint8_t* destination, const std::uint8_t* source, std::size_t count) noexcept {
+    Word first{};
+    Word last{};
+    std::memcpy(&first, source, sizeof first);
+    std::memcpy(&last, source + count - sizeof last, sizeof last);
+    std::memcpy(destination, &first, sizeof first);
+    std::memcpy(destination + count - sizeof last, &last, sizeof last);
+}
+
+}  // namespace ber
+
 // Copies count octets between buffers that do not overlap. The short runs
 // that make up nearly all of a message (communities, identifiers, numbers)
 // are copied in a few moves instead of a call of the C library.
@@ -87,20 +103,9 @@ inline void copyOctets(std::uint8_t* destination, const std::uint8_t* source, st
     if (count > 2 * sizeof(std::uint64_t)) {
         std::memcpy(destination, source, count);
     } else if (count >= sizeof(std::uint64_t)) {
-        // Two words, the second ending where the run ends.
-        std::uint64_t first = 0;
-        std::uint64_t last = 0;
-        std::memcpy(&first, source, sizeof first);
-        std::memcpy(&last, source + count - sizeof last, sizeof last);
-        std::memcpy(destination, &first, sizeof first);
-        std::memcpy(destination + count - sizeof last, &last, sizeof last);
+        ber::copyAsTwoWords<std::uint64_t>(destination, source, count);
     } else if (count >= sizeof(std::uint32_t)) {
-        std::uint32_t first = 0;
-        std::uint32_t last = 0;
-        std::memcpy(&first, source, sizeof first);
-        std::memcpy(&last, source + count - sizeof last, sizeof last);
-        std::memcpy(destination, &first, sizeof first);
-        std::memcpy(destination + count - sizeof last, &last, sizeof last);
+        ber::copyAsTwoWords<std::uint32_t>(destination, source, count);
     } else if (count > 0) {
         // One to three octets: the first, the middle and the last.
         destination[0] = source[0];

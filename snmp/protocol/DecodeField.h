@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <utility>
 
 #include <quarlin/snmp/ber/ReadCursor.h>
 #include "snmp/ber/BerPrimitives.h"
@@ -25,20 +24,6 @@ std::optional<Value> decodeField(ReadCursor& cursor, std::uint8_t expectedTag) {
         }
     }
     return field;
-}
-
-// The same, read into a field held in place (a Pdu's): the field takes the
-// value read, and keeps what it held when the tag differs or the data ends early.
-template <typename Value>
-void decodeField(ReadCursor& cursor, std::uint8_t expectedTag, Value& field) {
-    std::uint32_t tag = 0;
-    readTagNumber(cursor, tag);
-    if (tag == expectedTag) {
-        Value decoded(cursor);
-        if (!cursor.failed()) {
-            field = std::move(decoded);
-        }
-    }
 }
 
 }  // namespace quarlin::snmp
